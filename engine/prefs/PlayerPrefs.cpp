@@ -1,0 +1,47 @@
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Engine {
+namespace {
+
+PreferenceStore& Store() {
+    return Runtime::Current().preferences();
+}
+
+} // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Store().SetFloat(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool PlayerPrefs::Save() {
+    return Store().Save();
+}
+
+} // namespace Engine
