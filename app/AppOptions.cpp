@@ -1,0 +1,104 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+template <class T>
+std::optional<std::string> Number(const std::string& flag, const std::string& text, T& out) {
+    try {
+        size_t used = 0;
+        if constexpr (std::is_floating_point_v<T>) {
+            out = static_cast<T>(std::stod(text, &used));
+        } else {
+            out = static_cast<T>(std::stoll(text, &used));
+        }
+        if (used != text.size() || out < 0) {
+            throw std::invalid_argument(text);
+        }
+    } catch (const std::exception&) {
+        return flag + " needs a non-negative number, not '" + text + "'";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string AppOptions::Usage() {
+    return "Usage: app [options]\n"
+           "  --headless          no window and no sound, the frame loop keeping pace with the clock\n"
+           "  --fast              frames of a fixed length run as fast as possible (deterministic)\n"
+           "  --frame-ms MS       frame length of --fast in milliseconds (default 16.667)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME or ~/.local/share)\n"
+           "  --server-url URL    game-server base address (or GAME_SERVER_URL)\n"
+           "  --seed N            seed of the shared random source\n"
+           "  --help              this text\n";
+}
+
+std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& args, AppOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                return arg + " needs a value";
+            }
+            out = args[++i];
+            return std::nullopt;
+        };
+        std::string text;
+        std::optional<std::string> error;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fast") {
+            options.fast = true;
+        } else if (arg == "--frame-ms") {
+            double ms = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, ms))) {
+                if (ms <= 0) {
+                    error = "--frame-ms needs a positive number";
+                }
+                options.frameSeconds = ms / 1000.0;
+            }
+        } else if (arg == "--frames") {
+            int64_t frames = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, frames))) {
+                options.frames = frames;
+            }
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, seconds))) {
+                options.seconds = seconds;
+            }
+        } else if (arg == "--data-dir") {
+            if (!(error = value(text))) {
+                options.dataDir = text;
+            }
+        } else if (arg == "--server-url") {
+            error = value(options.serverUrl);
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, seed))) {
+                options.seed = seed;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+        }
+        if (error) {
+            return error;
+        }
+    }
+    if (options.serverUrl.empty()) {
+        if (const char* env = std::getenv("GAME_SERVER_URL")) {
+            options.serverUrl = env;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace App

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The command line of the game.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    // Frames of a fixed length, run as fast as the machine allows.
+    bool fast = false;
+    double frameSeconds = 1.0 / 60.0;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::filesystem::path dataDir;
+    std::string serverUrl;
+    std::optional<uint64_t> seed;
+
+    // Parses argv (without the program name); answers an error text for a bad command line.
+    // The game-server address falls back to the GAME_SERVER_URL environment variable.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, AppOptions& options);
+    static std::string Usage();
+};
+
+} // namespace App

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "engine/runtime/Runtime.h"
+
+#include <atomic>
+
+namespace App {
+
+// The runtime configuration a command line asks for.
+Engine::RuntimeConfig MakeConfig(const AppOptions& options);
+
+// Runs the game: loads the scene of build index 0 and steps frames until the game quits, a stop
+// condition of the options is met or `stop` turns true; the quit hooks then run. Answers the
+// process exit status.
+int Run(const AppOptions& options, const std::atomic<bool>& stop);
+
+} // namespace App

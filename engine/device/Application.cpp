@@ -1,0 +1,124 @@
+#include "engine/device/Application.h"
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+
+extern char** environ;
+
+namespace Engine {
+namespace {
+DeviceInfo& device() {
+    return Runtime::Current().device();
+}
+} // namespace
+
+const std::string& Application::platform() {
+    return device().platform;
+}
+const std::string& Application::deviceUniqueIdentifier() {
+    return device().deviceUniqueIdentifier;
+}
+const std::string& Application::deviceModel() {
+    return device().deviceModel;
+}
+const std::string& Application::graphicsDeviceName() {
+    return device().graphicsDeviceName;
+}
+const std::string& Application::systemLanguage() {
+    return device().systemLanguage;
+}
+const std::string& Application::identifier() {
+    return device().identifier;
+}
+const std::string& Application::version() {
+    return device().version;
+}
+const std::filesystem::path& Application::persistentDataPath() {
+    return device().persistentDataPath;
+}
+bool Application::isDevelopmentBuild() {
+    return device().isDevelopmentBuild;
+}
+bool Application::isEditor() {
+    return device().isEditor;
+}
+bool Application::isPlaying() {
+    return true;
+}
+bool Application::isQuitting() {
+    return Runtime::Current().isQuitting();
+}
+int Application::screenWidth() {
+    return device().screenWidth;
+}
+int Application::screenHeight() {
+    return device().screenHeight;
+}
+float Application::screenDpi() {
+    return device().screenDpi;
+}
+int Application::sleepTimeout() {
+    return device().sleepTimeout;
+}
+void Application::SetSleepTimeout(int timeout) {
+    device().sleepTimeout = timeout;
+}
+void Application::Quit() {
+    Runtime::Current().RequestQuit();
+}
+
+bool Application::OpenURL(const std::string& url) {
+    Log::Info("Opening " + url);
+    bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (!web || !std::getenv("DISPLAY")) {
+        return false;
+    }
+    // Handed over as one argument, never through a shell.
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path DefaultPersistentDataPath(const std::string& identifier) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) {
+        return std::filesystem::path(xdg) / identifier;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "share" / identifier;
+}
+
+std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
+    std::filesystem::path file = folder / "device-id";
+    {
+        std::ifstream in(file);
+        std::string id;
+        if (in && std::getline(in, id) && !id.empty()) {
+            return id;
+        }
+    }
+    std::random_device random;
+    static const char* digits = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) {
+        id += digits[random() % 16];
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream out(file, std::ios::trunc);
+    out << id << '\n';
+    if (!out) {
+        Log::Warning("The device id could not be kept in " + file.string());
+    }
+    return id;
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// What the game may know about the device and the installed application. The runtime's
+// configuration fills it; tests inject their own.
+struct DeviceInfo {
+    std::string platform = "LinuxPlayer";
+    // Made at random once per install and kept in the data folder; never a hardware id. Empty:
+    // the runtime reads or makes it.
+    std::string deviceUniqueIdentifier;
+    std::string deviceModel = "PC";
+    std::string graphicsDeviceName = "OpenGL";
+    std::string systemLanguage = "English";
+    std::string identifier = "com.orvgames.crystalsmash";
+    std::string version = "1.0";
+    std::filesystem::path persistentDataPath;
+    bool isDevelopmentBuild = false;
+    bool isEditor = false;
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    float screenDpi = 96;
+    // Screen-sleep setting (Application::NeverSleep, SystemSetting or seconds).
+    int sleepTimeout = -2;
+};
+
+// Static view of the running application and device.
+class Application {
+public:
+    static const std::string& platform();
+    static const std::string& deviceUniqueIdentifier();
+    static const std::string& deviceModel();
+    static const std::string& graphicsDeviceName();
+    static const std::string& systemLanguage();
+    static const std::string& identifier();
+    static const std::string& version();
+    static const std::filesystem::path& persistentDataPath();
+    static bool isDevelopmentBuild();
+    static bool isEditor();
+    // Always true outside an editor: the game is playing.
+    static bool isPlaying();
+    static bool isQuitting();
+    static int screenWidth();
+    static int screenHeight();
+    static float screenDpi();
+    // Screen-sleep setting: a timeout in seconds, or NeverSleep.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    // Asks the frame loop to end after this frame (through the quit hooks).
+    static void Quit();
+    // Hands an address to the system's opener (a browser); answers whether it was handed over.
+    static bool OpenURL(const std::string& url);
+};
+
+// Default persistent data folder: $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>.
+std::filesystem::path DefaultPersistentDataPath(const std::string& identifier);
+// The id kept in `folder`/device-id, made (random, 128 bits, hex) when missing.
+std::string LoadOrCreateDeviceId(const std::filesystem::path& folder);
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/object/EngineObject.h"
+#include "engine/routines/RoutineHandle.h"
+
+#include <string>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class Runtime;
+
+// A piece of behaviour or data attached to one scene object. The runtime calls the hooks in the
+// common component-engine order (docs/ARCHITECTURE.md): Awake and OnEnable when the object is
+// first active, Start before the first Update, FixedUpdate per fixed step, Update and LateUpdate
+// per frame, OnGUI after rendering, OnDisable and OnDestroy at removal, OnApplicationQuit on quit.
+// An exception escaping a hook is logged and the frame goes on.
+class Component : public EngineObject {
+public:
+    GameObject& GetGameObject() const { return *gameObject_; }
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Routines run on this component and end with it (destroyed, or its object deactivated).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Shorthands for the owning object's component queries.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool destroyed_ = false;
+    long updateSlot_ = -1; // position in the runtime's list of enabled components
+};
+
+} // namespace Engine
+
+#include "engine/object/GameObject.h"
+
+namespace Engine {
+template <class T> T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+} // namespace Engine

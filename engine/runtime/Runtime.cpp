@@ -1,0 +1,472 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/resources/ResourceCache.h"
+#include "engine/runtime/SceneState.h"
+#include "engine/transform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)), scenes_(std::make_unique<SceneState>()) {
+    previous_ = current;
+    current = this;
+    clock_ = config_.clock ? config_.clock : std::make_shared<SystemClock>();
+    time_.startSeconds = time_.lastFrameSeconds = clock_->Seconds();
+    time_.fixedDeltaTime = time_.fixedUnscaledDeltaTime = config_.fixedDeltaTime;
+    time_.maximumDeltaTime = config_.maximumDeltaTime;
+    if (config_.seed) {
+        Random::InitState(*config_.seed);
+    }
+    if (config_.device.persistentDataPath.empty()) {
+        config_.device.persistentDataPath = DefaultPersistentDataPath(config_.device.identifier);
+    }
+    if (config_.dataDir.empty()) {
+        config_.dataDir = GAME_DATA_DIR;
+    }
+    if (config_.persistentPreferences) {
+        if (config_.device.deviceUniqueIdentifier.empty()) {
+            config_.device.deviceUniqueIdentifier = LoadOrCreateDeviceId(config_.device.persistentDataPath);
+        }
+        preferences_ =
+            std::make_unique<PreferenceStore>(config_.device.persistentDataPath / "preferences.sqlite");
+    } else {
+        if (config_.device.deviceUniqueIdentifier.empty()) {
+            config_.device.deviceUniqueIdentifier = "test-device";
+        }
+        preferences_ = std::make_unique<PreferenceStore>(std::filesystem::path());
+    }
+    resources_ = std::make_unique<ResourceCache>(config_.dataDir);
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    persistentScene_->loaded_ = true;
+    // Objects made before any scene load land in an untitled scene, as in an empty project.
+    scenes_->loaded.push_back(std::make_unique<Scene>("", -1));
+    scenes_->loaded.back()->loaded_ = true;
+    scenes_->active = scenes_->loaded.back().get();
+}
+
+Runtime::~Runtime() {
+    if (!quitDone_) {
+        Quit();
+    }
+    routines_.Clear();
+    for (auto it = localOrder_.rbegin(); it != localOrder_.rend(); ++it) {
+        LocalEntry& entry = locals_.at(*it);
+        entry.destroy(entry.object);
+    }
+    locals_.clear();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        throw std::logic_error("No engine runtime is running");
+    }
+    return *current;
+}
+
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
+void* Runtime::LocalSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
+    auto it = locals_.find(type);
+    if (it != locals_.end()) {
+        return it->second.object;
+    }
+    void* object = make();
+    locals_.emplace(type, LocalEntry{object, destroy});
+    localOrder_.push_back(type);
+    return object;
+}
+
+void Runtime::AddSystem(FrameSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
+        systems_.push_back(system);
+    }
+}
+
+void Runtime::RemoveSystem(FrameSystem* system) {
+    std::erase(systems_, system);
+}
+
+// --- component life cycle ---
+
+template <class F> void Runtime::Call(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + component.GetType().FullName() + "." + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + component.GetType().FullName() + "." + hook + ": unknown exception");
+    }
+}
+
+void Runtime::OnComponentAttached(Component& component) {
+    if (!component.gameObject_->activeInHierarchy()) {
+        return;
+    }
+    if (deferAwake_ > 0) {
+        pendingAwake_.emplace_back(&component);
+    } else {
+        Awaken(component);
+    }
+}
+
+void Runtime::Awaken(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        Call(component, "Awake", [&] { component.Awake(); });
+    }
+    if (component.enabled_ && !component.destroyed_ && component.gameObject_->activeInHierarchy()) {
+        EnableComponent(component);
+    }
+}
+
+void Runtime::EnableComponent(Component& component) {
+    if (component.onEnableCalled_) {
+        return;
+    }
+    component.onEnableCalled_ = true;
+    component.updateSlot_ = static_cast<long>(enabled_.size());
+    enabled_.push_back(&component);
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        pendingStart_.emplace_back(&component);
+    }
+    Call(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void Runtime::DisableComponent(Component& component) {
+    if (!component.onEnableCalled_) {
+        return;
+    }
+    component.onEnableCalled_ = false;
+    if (component.updateSlot_ >= 0) {
+        enabled_[static_cast<size_t>(component.updateSlot_)] = nullptr;
+        component.updateSlot_ = -1;
+        enabledHasHoles_ = true;
+    }
+    Call(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Runtime::OnActivated(GameObject& object) {
+    // Components attached while the object was inactive wake now.
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) {
+        components.emplace_back(c.get());
+    }
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c->destroyed_ || !object.activeInHierarchy()) {
+            continue;
+        }
+        if (!c->awoken_ && deferAwake_ > 0) {
+            pendingAwake_.emplace_back(c);
+        } else {
+            Awaken(*c);
+        }
+    }
+}
+
+void Runtime::OnDeactivated(GameObject& object) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) {
+        components.emplace_back(c.get());
+    }
+    for (auto& ref : components) {
+        if (Component* c = ref.Get()) {
+            routines_.StopAll(c);
+            DisableComponent(*c);
+        }
+    }
+}
+
+void Runtime::EndDeferredAwake() {
+    if (--deferAwake_ > 0) {
+        return;
+    }
+    auto batch = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (c && !c->awoken_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
+            Awaken(*c);
+        }
+    }
+}
+
+void Runtime::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) {
+                continue;
+            }
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) {
+                continue; // queued again when it is next enabled
+            }
+            c->started_ = true;
+            Call(*c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void Runtime::ForEachEnabled(void (Component::*hook)(), const char* name) {
+    size_t count = enabled_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = enabled_[i];
+        if (c && c->started_) {
+            Call(*c, name, [c, hook] { (c->*hook)(); });
+        }
+    }
+}
+
+void Runtime::CompactEnabled() {
+    if (!enabledHasHoles_) {
+        return;
+    }
+    std::erase(enabled_, nullptr);
+    for (size_t i = 0; i < enabled_.size(); ++i) {
+        enabled_[i]->updateSlot_ = static_cast<long>(i);
+    }
+    enabledHasHoles_ = false;
+}
+
+// --- removal ---
+
+void Runtime::QueueDestroy(GameObject& object) {
+    if (!object.destroyQueued_) {
+        object.destroyQueued_ = true;
+        destroyObjects_.emplace_back(&object);
+    }
+}
+
+void Runtime::QueueDestroy(Component& component) {
+    if (&component == &component.gameObject_->transform()) {
+        Log::Error("Destroying the transform component is not allowed; destroy the game object instead");
+        return;
+    }
+    if (!component.destroyQueued_) {
+        component.destroyQueued_ = true;
+        destroyComponents_.emplace_back(&component);
+    }
+}
+
+void Runtime::DestroyTree(GameObject& object) {
+    std::vector<Ref<Component>> components;
+    object.VisitTree(
+        [&](GameObject& o) {
+            o.destroyQueued_ = true;
+            for (auto& c : o.components_) {
+                components.emplace_back(c.get());
+            }
+        },
+        true);
+    for (auto& ref : components) {
+        if (Component* c = ref.Get()) {
+            routines_.StopAll(c);
+            DisableComponent(*c);
+        }
+    }
+    for (auto& ref : components) {
+        if (Component* c = ref.Get(); c && !c->destroyed_) {
+            c->destroyed_ = true;
+            if (c->awoken_) {
+                Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+            routines_.StopAll(c);
+        }
+    }
+    // Freed with its subtree; its owner releases it.
+    std::unique_ptr<GameObject> owned = object.Detach();
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    DestroyTree(object);
+}
+
+void Runtime::ProcessDestroyQueue() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c || c->destroyed_) {
+                continue;
+            }
+            routines_.StopAll(c);
+            DisableComponent(*c);
+            c->destroyed_ = true;
+            if (c->awoken_) {
+                Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+            routines_.StopAll(c);
+            auto& list = c->gameObject_->components_;
+            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.Get()) {
+                DestroyTree(*o);
+            }
+        }
+    }
+}
+
+void Runtime::KeepAcrossLoads(GameObject& object) {
+    GameObject* root = object.root();
+    if (root->scene_ == persistentScene_.get()) {
+        return;
+    }
+    std::unique_ptr<GameObject> owned = root->Detach();
+    root->SetSceneRecursive(persistentScene_.get());
+    persistentScene_->roots_.push_back(std::move(owned));
+}
+
+Scene* Runtime::CreationScene() {
+    if (scenes_->building) {
+        return scenes_->building;
+    }
+    if (!scenes_->active) {
+        scenes_->loaded.push_back(std::make_unique<Scene>("", -1));
+        scenes_->loaded.back()->loaded_ = true;
+        scenes_->active = scenes_->loaded.back().get();
+    }
+    return scenes_->active;
+}
+
+// --- the frame ---
+
+void Runtime::ProcessSceneOperations() {
+    auto& state = *scenes_;
+    for (size_t i = 0; i < state.loads.size();) {
+        auto& load = state.loads[i];
+        int64_t age = time_.frameCount - load.requestFrame;
+        if (age >= 1) {
+            load.operation->SetProgress(0.9f);
+        }
+        if (age >= 2 && load.operation->allowSceneActivation) {
+            SceneState::PendingLoad ready = std::move(load);
+            state.loads.erase(state.loads.begin() + static_cast<long>(i));
+            Detail::ActivateScene(*this, ready);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    double step = time_.fixedDeltaTime;
+    if (step <= 0 || time_.timeScale <= 0) {
+        return;
+    }
+    time_.accumulator += time_.deltaTime;
+    while (time_.accumulator + 1e-9 >= step) {
+        time_.accumulator -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        ForEachEnabled(&Component::FixedUpdate, "FixedUpdate");
+        for (auto* s : std::vector<FrameSystem*>(systems_)) {
+            s->AfterFixedUpdate();
+        }
+        routines_.ResumeFixedUpdate();
+        time_.inFixedStep = false;
+        RunPendingStarts();
+    }
+}
+
+void Runtime::Step() {
+    double now = clock_->Seconds();
+    double unscaled = std::max(0.0, now - time_.lastFrameSeconds);
+    time_.lastFrameSeconds = now;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = unscaled;
+    time_.unscaledTime += unscaled;
+    time_.deltaTime = std::min(unscaled, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    ProcessSceneOperations();
+    for (auto* s : std::vector<FrameSystem*>(systems_)) {
+        s->BeginFrame();
+    }
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+    ForEachEnabled(&Component::Update, "Update");
+    routines_.ResumeFrameWaits();
+    for (auto* s : std::vector<FrameSystem*>(systems_)) {
+        s->Animate();
+    }
+    ForEachEnabled(&Component::LateUpdate, "LateUpdate");
+    for (auto* s : std::vector<FrameSystem*>(systems_)) {
+        s->Render();
+    }
+    ForEachEnabled(&Component::OnGUI, "OnGUI");
+    for (auto* s : std::vector<FrameSystem*>(systems_)) {
+        s->Gui();
+    }
+    routines_.ResumeEndOfFrame();
+    for (auto& unload : std::exchange(scenes_->unloads, {})) {
+        Detail::UnloadScene(*this, unload.scene);
+        unload.operation->Complete();
+    }
+    ProcessDestroyQueue();
+    for (auto* s : std::vector<FrameSystem*>(systems_)) {
+        s->EndFrame();
+    }
+    CompactEnabled();
+}
+
+void Runtime::Quit() {
+    if (quitDone_) {
+        return;
+    }
+    quitting_ = true;
+    std::vector<Ref<Component>> all;
+    for (Scene* scene : SceneManager::LoadedScenesWithPersistent()) {
+        for (auto& root : scene->roots_) {
+            root->VisitTree(
+                [&](GameObject& o) {
+                    for (auto& c : o.components_) {
+                        all.emplace_back(c.get());
+                    }
+                },
+                true);
+        }
+    }
+    for (auto& ref : all) {
+        if (Component* c = ref.Get(); c && c->awoken_ && !c->destroyed_) {
+            Call(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+        }
+    }
+    preferences_->Save();
+    for (auto& scene : scenes_->loaded) {
+        while (!scene->roots_.empty()) {
+            DestroyTree(*scene->roots_.back());
+        }
+    }
+    while (!persistentScene_->roots_.empty()) {
+        DestroyTree(*persistentScene_->roots_.back());
+    }
+    scenes_->loaded.clear();
+    scenes_->active = nullptr;
+    quitDone_ = true;
+}
+
+} // namespace Engine

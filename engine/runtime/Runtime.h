@@ -1,0 +1,172 @@
+#pragma once
+
+#include "engine/device/Application.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class PlayerPrefs;
+class PreferenceStore;
+class ResourceCache;
+
+struct RuntimeConfig {
+    // Real time. Null: the system clock.
+    std::shared_ptr<Clock> clock;
+    DeviceInfo device;
+    // Root of the built-in resources.
+    std::filesystem::path dataDir;
+    // Seed of the shared random source; none: seeded from the device.
+    std::optional<uint64_t> seed;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    // Open the preference store in persistentDataPath (off: an in-memory store).
+    bool persistentPreferences = true;
+    // Game-server base address given on the command line or in the environment (empty: none).
+    std::string serverUrl;
+};
+
+// Work outside the component hooks that runs at fixed points of every frame (input, physics,
+// animation, drawing, network pumps). Services of the engine register one; game code never does.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeginFrame() {}       // before the fixed steps (network completions, input)
+    virtual void AfterFixedUpdate() {} // each fixed step: physics and its callbacks
+    virtual void Animate() {}          // after routines, before LateUpdate
+    virtual void Render() {}           // after LateUpdate
+    virtual void Gui() {}              // after rendering, immediate-mode interface
+    virtual void EndFrame() {}         // after end-of-frame routines and removals
+};
+
+// The running game: scenes, the frame loop, time, routines and the engine services. There is one
+// current runtime; constructing one makes it current, destroying it tears every scene down.
+// Tests construct their own with a ManualClock and step frames.
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame, its length read from the clock.
+    void Step();
+    // Runs the quit hooks (OnApplicationQuit on every component), saves the preference store and
+    // destroys every object. Called by the destructor when it has not run yet.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool isQuitting() const { return quitting_; }
+
+    const RuntimeConfig& config() const { return config_; }
+    Clock& clock() const { return *clock_; }
+    RoutineScheduler& routines() { return routines_; }
+    PreferenceStore& preferences() { return *preferences_; }
+    ResourceCache& resources() { return *resources_; }
+    DeviceInfo& device() { return config_.device; }
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // One object per type for the lifetime of this runtime (process-wide services of the game
+    // that must not outlive a test's runtime). Made with T's default constructor on first use.
+    template <class T> T& Local();
+
+    // --- used by GameObject, Component and SceneManager ---
+    Scene* CreationScene();
+    Scene& PersistentScene() { return *persistentScene_; }
+    void OnComponentAttached(Component& component);
+    void OnActivated(GameObject& object);
+    void OnDeactivated(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void DestroyNow(GameObject& object);
+    void KeepAcrossLoads(GameObject& object);
+    // Between these, new components wait; at the end they all get Awake and OnEnable in order.
+    void BeginDeferredAwake() { ++deferAwake_; }
+    void EndDeferredAwake();
+    // Scene state.
+    struct SceneState;
+    SceneState& scenes() { return *scenes_; }
+
+    // --- time, read by Time ---
+    struct TimeState {
+        double time = 0, deltaTime = 0, unscaledTime = 0, unscaledDeltaTime = 0;
+        double fixedTime = 0, fixedDeltaTime = 0.02, fixedUnscaledDeltaTime = 0.02;
+        double timeScale = 1, maximumDeltaTime = 1.0 / 3.0;
+        double startSeconds = 0, lastFrameSeconds = 0, accumulator = 0;
+        int64_t frameCount = 0;
+        bool inFixedStep = false;
+    };
+    TimeState& time() { return time_; }
+
+private:
+    struct Hooks;
+    template <class F> void Call(Component& component, const char* hook, F&& call);
+    void Awaken(Component& component);
+    void RunPendingStarts();
+    void ForEachEnabled(void (Component::*hook)(), const char* name);
+    void RunFixedSteps();
+    void ProcessSceneOperations();
+    void ProcessDestroyQueue();
+    void CompactEnabled();
+    void DestroyTree(GameObject& object);
+    void* LocalSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
+
+    RuntimeConfig config_;
+    std::shared_ptr<Clock> clock_;
+    TimeState time_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<ResourceCache> resources_;
+    std::unique_ptr<SceneState> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::vector<FrameSystem*> systems_;
+
+    std::vector<Component*> enabled_;
+    bool enabledHasHoles_ = false;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> pendingAwake_; // while a scene is being built
+    int deferAwake_ = 0;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+
+    struct LocalEntry {
+        void* object;
+        void (*destroy)(void*);
+    };
+    std::map<std::type_index, LocalEntry> locals_;
+    std::vector<std::type_index> localOrder_;
+
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+    bool quitDone_ = false;
+    Runtime* previous_ = nullptr;
+
+    friend class SceneManager;
+};
+
+template <class T> T& Runtime::Local() {
+    return *static_cast<T*>(LocalSlot(
+        typeid(T), []() -> void* { return new T(); }, [](void* p) { delete static_cast<T*>(p); }));
+}
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/object/GameObject.h"
+#include "tests/support/TestRuntime.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class Widget : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    int childCountAtAwake = -1;
+
+protected:
+    void Awake() override { childCountAtAwake = gameObject()->childCount(); }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    ResourcesTest() : test(Config()) {}
+    Engine::RuntimeConfig Config() {
+        Engine::RuntimeConfig config;
+        config.persistentPreferences = false;
+        config.dataDir = data.path() / "data";
+        Write("data/Game/settings.json", R"({"b": 1, "a": 2})");
+        Write("data/secret.txt", "outside");
+        Write("data/Texts/hello.txt", "hello");
+        Write("data/Broken.json", "{ not json");
+        return config;
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        auto file = data.path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    Testing::TempFolder data;
+    Testing::TestRuntime test;
+};
+
+TEST_F(ResourcesTest, TextsAndJsonByPathWithoutExtension) {
+    auto text = Resources::Load<TextAsset>("Texts/hello");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "hello");
+    EXPECT_EQ(text->GetName(), "hello");
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/hello"), text); // cached
+    auto json = Resources::LoadJson("Game/settings");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->begin().key(), "b"); // document order kept
+}
+
+TEST_F(ResourcesTest, MissingBrokenAndEscapingPathsAnswerNothing) {
+    Testing::LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/none"), nullptr);
+    EXPECT_EQ(Resources::Load<Texture2D>("Texts/hello"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("../data/secret"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/../../data/secret"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>((data.path() / "data/secret").string()), nullptr);
+    EXPECT_FALSE(Resources::LoadJson("Broken"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken"));
+}
+
+TEST_F(ResourcesTest, UnusedAssetsAreReleased) {
+    auto held = Resources::Load<TextAsset>("Texts/hello");
+    Resources::Load<TextAsset>("Game/settings");
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    held.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+}
+
+TEST_F(ResourcesTest, PrefabsAreBuiltFreshAndAwakeOnlyOnceTheTreeExists) {
+    Resources::RegisterPrefab("Connectors/TestView", [](GameObject* parent) {
+        auto* root = GameObject::Create("TestView", parent);
+        root->AddComponent<Widget>();
+        GameObject::Create("Child", root);
+        return root;
+    });
+    auto prefab = Resources::Load<Prefab>("Connectors/TestView");
+    ASSERT_TRUE(prefab);
+    auto* first = Instantiate(*prefab);
+    auto* second = Instantiate(*prefab, first);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->parent(), first);
+    EXPECT_EQ(first->GetComponent<Widget>()->childCountAtAwake, 1);
+    EXPECT_EQ(Resources::Load<Prefab>("Connectors/Missing"), nullptr);
+}
+
+} // namespace

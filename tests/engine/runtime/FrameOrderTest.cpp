@@ -1,0 +1,161 @@
+#include "engine/object/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/Time.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    std::string label = "a";
+
+protected:
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override {
+        calls.push_back(label + ".Start");
+        StartRoutine(Waits());
+    }
+    void FixedUpdate() override { calls.push_back(label + ".FixedUpdate"); }
+    void Update() override { calls.push_back(label + ".Update"); }
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+    void OnApplicationQuit() override { calls.push_back(label + ".Quit"); }
+
+private:
+    Routine Waits() {
+        for (;;) {
+            co_await NextFrame();
+            calls.push_back(label + ".NextFrame");
+            co_await WaitForEndOfFrame();
+            calls.push_back(label + ".EndOfFrame");
+        }
+    }
+};
+
+class FrameOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    Testing::TestRuntime test;
+};
+
+TEST_F(FrameOrderTest, HooksAndRoutinesRunInTheEngineOrder) {
+    auto* object = GameObject::Create("a");
+    object->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+    calls.clear();
+    test.Frame(0.02); // one fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+    calls.clear();
+    test.Frame(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.NextFrame", "a.LateUpdate",
+                                               "a.EndOfFrame"}));
+
+    calls.clear();
+    Destroy(object);
+    test.Frame(0.001); // no fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.NextFrame", "a.LateUpdate", "a.EndOfFrame",
+                                               "a.OnDisable", "a.OnDestroy"}));
+    calls.clear();
+    test.Frame();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FrameOrderTest, DeactivationDisablesAndReactivationEnablesWithoutASecondStart) {
+    auto* object = GameObject::Create("a");
+    object->AddComponent<Recorder>();
+    test.Frame(0.001);
+    calls.clear();
+
+    object->SetActive(false);
+    test.Frame(0.001);
+    object->SetActive(true);
+    test.Frame(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, ComponentsOnInactiveObjectsWakeWhenActivated) {
+    auto* object = GameObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+    test.Frame(0.001);
+    EXPECT_TRUE(calls.empty());
+    object->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(FrameOrderTest, QuitRunsQuitHooksBeforeRemoval) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    test.Frame(0.001);
+    calls.clear();
+    test.runtime().Quit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Quit", "a.OnDisable", "a.OnDestroy"}));
+}
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("broken update"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST_F(FrameOrderTest, AnExceptionInOneUpdateIsLoggedAndTheOthersStillRun) {
+    Testing::LogCapture log;
+    auto* first = GameObject::Create("first")->AddComponent<Counter>();
+    GameObject::Create("thrower")->AddComponent<Thrower>();
+    auto* last = GameObject::Create("last")->AddComponent<Counter>();
+    test.Frames(3);
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_EQ(last->updates, 3);
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("broken update"), std::string::npos);
+}
+
+TEST_F(FrameOrderTest, TimeScaleScalesGameTimeButNotRealTime) {
+    Time::SetTimeScale(0.5f);
+    test.Run(4.0);
+    EXPECT_NEAR(Time::time(), 2.0, 1e-4);
+    EXPECT_NEAR(Time::unscaledTime(), 4.0, 1e-4);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 4.0, 1e-4);
+}
+
+TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
+    auto* counter = GameObject::Create("c")->AddComponent<Counter>();
+    (void)counter;
+    struct Fixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* fixed = GameObject::Create("f")->AddComponent<Fixed>();
+    test.Run(1.0, 0.01); // 100 frames of 10 ms: 50 steps of 20 ms
+    EXPECT_EQ(fixed->steps, 50);
+    Time::SetTimeScale(0);
+    test.Run(1.0, 0.01);
+    EXPECT_EQ(fixed->steps, 50);
+}
+
+TEST_F(FrameOrderTest, SlowFramesAreCappedAtTheMaximumDelta) {
+    test.Frame(5.0);
+    EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 5.0f, 1e-6);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "tests/support/TestRuntime.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace Testing {
+
+TestRuntime::TestRuntime() : TestRuntime(Options{}) {}
+
+TestRuntime::TestRuntime(Options options) {
+    Engine::RuntimeConfig config;
+    config.persistentPreferences = options.persistentPreferences;
+    config.device.persistentDataPath = options.dataFolder;
+    clock_ = std::make_shared<Engine::ManualClock>();
+    config.clock = clock_;
+    runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
+}
+
+TestRuntime::TestRuntime(Engine::RuntimeConfig config) {
+    clock_ = std::make_shared<Engine::ManualClock>();
+    config.clock = clock_;
+    runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
+}
+
+TestRuntime::~TestRuntime() {
+    runtime_.reset();
+}
+
+void TestRuntime::Frame(double seconds) {
+    clock_->Advance(seconds);
+    runtime_->Step();
+}
+
+void TestRuntime::Frames(int count, double seconds) {
+    for (int i = 0; i < count; ++i) {
+        Frame(seconds);
+    }
+}
+
+void TestRuntime::Run(double seconds, double frameSeconds) {
+    double end = clock_->Seconds() + seconds - 1e-9;
+    while (clock_->Seconds() < end) {
+        Frame(frameSeconds);
+    }
+}
+
+LogCapture::LogCapture() {
+    hook_ = Engine::Log::AddHook([this](Engine::LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
+}
+
+LogCapture::~LogCapture() {
+    Engine::Log::RemoveHook(hook_);
+}
+
+bool LogCapture::Contains(Engine::LogLevel level, const std::string& text) const {
+    for (const auto& line : lines_) {
+        if (line.level == level && line.text.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> LogCapture::Texts(Engine::LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const auto& line : lines_) {
+        if (line.level == level) {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("game-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+} // namespace Testing
