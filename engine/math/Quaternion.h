@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/math/Vector3.h"
+
+#include <string>
 
 namespace Engine {
 
@@ -25,9 +25,9 @@ struct Quaternion {
     // Rotation whose forward (+Z) looks along `forward` with its up as close to `upwards` as possible.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards = Vector3::up());
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
-    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);          // t clamped
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t); // t clamped
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
-    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);           // normalised
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t); // normalised
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     static Quaternion Inverse(const Quaternion& q);
     static float Dot(const Quaternion& a, const Quaternion& b);

@@ -35,7 +35,7 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(const Vector3& a, const Vector3& b);
-    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);          // t clamped to [0, 1]
+    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t); // t clamped to [0, 1]
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
     static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -65,6 +65,8 @@ struct Vector3 {
     std::string ToString() const;
 };
 
-inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 } // namespace Engine
