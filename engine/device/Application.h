@@ -15,7 +15,7 @@ struct DeviceInfo {
     std::string deviceModel = "PC";
     std::string graphicsDeviceName = "OpenGL";
     std::string systemLanguage = "English";
-    std::string identifier = "com.orvgames.crystalsmash";
+    std::string identifier = "com.example.crystalarena";
     std::string version = "1.0";
     std::filesystem::path persistentDataPath;
     bool isDevelopmentBuild = false;

@@ -74,9 +74,9 @@ TEST_F(RoutineTest, GameSecondsAtHalfScaleTakeTwiceTheRealTime) {
 TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
     Time::SetTimeScale(0);
     host->StartRoutine(host->WaitReal(1.0));
-    test.Run(0.99);
+    test.Frames(59);
     EXPECT_TRUE(host->events.empty());
-    test.Run(0.02);
+    test.Frame();
     EXPECT_EQ(host->events, std::vector<std::string>{"real"});
 }
 
