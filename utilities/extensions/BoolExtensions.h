@@ -1,0 +1,9 @@
+#pragma once
+
+namespace BoolExtensions {
+
+constexpr bool Toggle(bool item) {
+    return !item;
+}
+
+} // namespace BoolExtensions
