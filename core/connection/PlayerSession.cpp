@@ -1,0 +1,15 @@
+#include "core/connection/PlayerSession.h"
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace Common::Utils {
+
+int PlayerSession::GetSessionNo() {
+    return Engine::PlayerPrefs::GetInt(SESSION_NO_ID, 0);
+}
+
+void PlayerSession::IncrementSessionNo() {
+    Engine::PlayerPrefs::SetInt(SESSION_NO_ID, GetSessionNo() + 1);
+}
+
+} // namespace Common::Utils
