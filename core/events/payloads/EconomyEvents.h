@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/events/payloads/Event.h"
+#include "core/events/payloads/StatsEvent.h"
+#include "core/events/values/ReferenceValue.h"
+#include "economy/chests/Chest.h"
+#include "economy/items/WeaponItemDefinition.h"
+#include "economy/rewards/RewardType.h"
+#include "engine/object/EngineObject.h"
+#include "gameplay/match/GameConfig.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Economy, menu and analytics payloads of the bus.
+namespace Events {
+
+// Without a payload: a chest slot changed.
+class ChestsChangedEvent : public Event {
+    ENGINE_TYPE(ChestsChangedEvent, Event)
+};
+
+// One chest of a (multi-chest) opening.
+class ChestOpenedEvent : public Event {
+    ENGINE_TYPE(ChestOpenedEvent, Event)
+public:
+    explicit ChestOpenedEvent(std::shared_ptr<Chests::Chest> openedChest)
+        : OpenedChest(std::move(openedChest)) {}
+
+    std::shared_ptr<Chests::Chest> OpenedChest;
+};
+
+class ChestOpenedStatEvent : public StatsEvent {
+    ENGINE_TYPE(ChestOpenedStatEvent, StatsEvent)
+public:
+    ChestOpenedStatEvent(std::string chestID, int32_t silver, int32_t silverDelta, int32_t gold,
+                         int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), ChestID(std::move(chestID)) {}
+
+    std::string ChestID;
+};
+
+class ChestReceivedStatEvent : public StatsEvent {
+    ENGINE_TYPE(ChestReceivedStatEvent, StatsEvent)
+public:
+    ChestReceivedStatEvent(int64_t gameID, std::string chestID, bool reroll, int32_t silver,
+                           int32_t silverDelta, int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), GameID(gameID), ChestID(std::move(chestID)),
+          Reroll(reroll) {}
+
+    int64_t GameID;
+    std::string ChestID;
+    // The chest came from a reroll.
+    bool Reroll;
+};
+
+// A collection recipe's reward was claimed.
+class CollectorTaskDoneEvent : public StatsEvent {
+    ENGINE_TYPE(CollectorTaskDoneEvent, StatsEvent)
+public:
+    CollectorTaskDoneEvent(std::string rewardType, int32_t rewardCount, int32_t silver, int32_t silverDelta,
+                           int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), RewardType(std::move(rewardType)),
+          RewardCount(rewardCount) {}
+
+    std::string RewardType;
+    int32_t RewardCount;
+};
+
+// Without a payload: the collection recipes refreshed or one was claimed.
+class RecipesChangedEvent : public Event {
+    ENGINE_TYPE(RecipesChangedEvent, Event)
+};
+
+// Never raised.
+class CollectionChangedEvent : public Event {
+    ENGINE_TYPE(CollectionChangedEvent, Event)
+};
+
+// Without a payload: a currency balance changed.
+class CurrencyChangedEvent : public Event {
+    ENGINE_TYPE(CurrencyChangedEvent, Event)
+};
+
+class PackageBoughtEvent : public StatsEvent {
+    ENGINE_TYPE(PackageBoughtEvent, StatsEvent)
+public:
+    PackageBoughtEvent(std::string packageName, int32_t silver, int32_t silverDelta, int32_t gold,
+                       int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), PackageName(std::move(packageName)) {}
+
+    std::string PackageName;
+};
+
+// Without a payload: trophies, the selected weapon or the selected arena changed.
+class PlayerInfoChangedEvent : public Event {
+    ENGINE_TYPE(PlayerInfoChangedEvent, Event)
+};
+
+// Without a payload: the opponent's card was set.
+class OpponentInfoChangedEvent : public Event {
+    ENGINE_TYPE(OpponentInfoChangedEvent, Event)
+};
+
+// A reward was claimed; raised with the Game lifetime, so the run keeps every claim.
+class RewardClaimedEvent : public Event {
+    ENGINE_TYPE(RewardClaimedEvent, Event)
+public:
+    RewardClaimedEvent(std::shared_ptr<Rewards::RewardType> rewardType, float amount)
+        : RewardType(std::move(rewardType)), Amount(amount) {}
+
+    std::shared_ptr<Rewards::RewardType> RewardType;
+    float Amount;
+};
+
+// Without a payload: weapon shards changed.
+class WeaponShardChangedEvent : public Event {
+    ENGINE_TYPE(WeaponShardChangedEvent, Event)
+};
+
+class WeaponUpgradeEvent : public StatsEvent {
+    ENGINE_TYPE(WeaponUpgradeEvent, StatsEvent)
+public:
+    WeaponUpgradeEvent(::WeaponItemDefinition* upgradedWeapon, int32_t silver, int32_t silverDelta,
+                       int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), UpgradedWeapon(upgradedWeapon) {}
+
+    Engine::Ref<::WeaponItemDefinition> UpgradedWeapon;
+};
+
+class RankingRewardStatEvent : public StatsEvent {
+    ENGINE_TYPE(RankingRewardStatEvent, StatsEvent)
+public:
+    RankingRewardStatEvent(std::string rankingType, int32_t rankingPosition, std::string rewardType,
+                           int32_t rewardCount, int32_t silver, int32_t silverDelta, int32_t gold,
+                           int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), RankingType(std::move(rankingType)),
+          RankingPosition(rankingPosition), RewardType(std::move(rewardType)), RewardCount(rewardCount) {}
+
+    std::string RankingType;
+    int32_t RankingPosition;
+    std::string RewardType;
+    int32_t RewardCount;
+};
+
+// A room search started.
+class StartMatchmakingEvent : public Event {
+    ENGINE_TYPE(StartMatchmakingEvent, Event)
+public:
+    StartMatchmakingEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
+                          std::shared_ptr<ReferenceValue> currentWeapon)
+        : GameConfig(std::move(gameConfig)), CurrentWeapon(std::move(currentWeapon)) {}
+
+    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
+    std::shared_ptr<ReferenceValue> CurrentWeapon;
+};
+
+// The room search was stopped.
+class CancelMatchmakingEvent : public Event {
+    ENGINE_TYPE(CancelMatchmakingEvent, Event)
+public:
+    CancelMatchmakingEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
+                           std::shared_ptr<ReferenceValue> currentWeapon)
+        : GameConfig(std::move(gameConfig)), CurrentWeapon(std::move(currentWeapon)) {}
+
+    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
+    std::shared_ptr<ReferenceValue> CurrentWeapon;
+};
+
+} // namespace Events

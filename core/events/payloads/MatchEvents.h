@@ -1,0 +1,178 @@
+#pragma once
+
+#include "core/events/payloads/Event.h"
+#include "core/events/payloads/StatsEvent.h"
+#include "core/events/values/ReferenceValue.h"
+#include "economy/arenas/ArenaConfig.h"
+#include "economy/items/WeaponItemDefinition.h"
+#include "engine/object/EngineObject.h"
+#include "gameplay/crystals/Crystal.h"
+#include "gameplay/crystals/Gem.h"
+#include "gameplay/match/GameConfig.h"
+#include "gameplay/movement/BaseState.h"
+#include "gameplay/movement/WeaponHitData.h"
+#include "gameplay/weapons/WeaponData.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+
+// Match and gameplay payloads of the bus.
+namespace Events {
+
+// The player picked an arena.
+class ArenaSelectedEvent : public Event {
+    ENGINE_TYPE(ArenaSelectedEvent, Event)
+public:
+    explicit ArenaSelectedEvent(std::shared_ptr<::ArenaConfig> arenaConfig)
+        : ArenaConfig(std::move(arenaConfig)) {}
+
+    std::shared_ptr<::ArenaConfig> ArenaConfig;
+};
+
+// A weapon was just equipped for the next match.
+class WeaponSelectedEvent : public Event {
+    ENGINE_TYPE(WeaponSelectedEvent, Event)
+public:
+    explicit WeaponSelectedEvent(::WeaponItemDefinition* weaponItemDefinition)
+        : WeaponItemDefinition(weaponItemDefinition) {}
+
+    Engine::Ref<::WeaponItemDefinition> WeaponItemDefinition;
+};
+
+// Raised without a payload at the start of a swing.
+class AttackStartedEvent : public Event {
+    ENGINE_TYPE(AttackStartedEvent, Event)
+};
+
+// Raised without a payload at the hit moment of an attack.
+class AttackPerformedEvent : public Event {
+    ENGINE_TYPE(AttackPerformedEvent, Event)
+};
+
+// A weapon hit a crystal: an ordinary melee hit (with its contact, DirectDamage NaN) or a special
+// attack's hit (SpecialHit, with its damage and no contact).
+class CrystalHitEvent : public Event {
+    ENGINE_TYPE(CrystalHitEvent, Event)
+public:
+    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData, ::WeaponHitData weaponHitData,
+                    Crystals::Crystal* crystal)
+        : WeaponData(std::move(weaponData)), WeaponHitData(weaponHitData), CrystalData(crystal),
+          SpecialHit(false), DirectDamage(std::numeric_limits<float>::quiet_NaN()) {}
+    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Crystals::Crystal* crystal,
+                    float directDamage)
+        : WeaponData(std::move(weaponData)), CrystalData(crystal), SpecialHit(true),
+          DirectDamage(directDamage) {}
+
+    std::shared_ptr<Weapons::WeaponData> WeaponData;
+    std::optional<::WeaponHitData> WeaponHitData;
+    Engine::Ref<Crystals::Crystal> CrystalData;
+    bool SpecialHit;
+    float DirectDamage;
+};
+
+// A crystal's hit points ran out.
+class CrystalDieEvent : public Event {
+    ENGINE_TYPE(CrystalDieEvent, Event)
+public:
+    // From the hit that destroyed the crystal.
+    explicit CrystalDieEvent(const CrystalHitEvent& hit)
+        : WeaponData(hit.WeaponData), CrystalData(hit.CrystalData) {}
+    CrystalDieEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Crystals::Crystal* crystal)
+        : WeaponData(std::move(weaponData)), CrystalData(crystal) {}
+
+    std::shared_ptr<Weapons::WeaponData> WeaponData;
+    Engine::Ref<Crystals::Crystal> CrystalData;
+};
+
+// The player collected a gem.
+class GemCollectedEvent : public Event {
+    ENGINE_TYPE(GemCollectedEvent, Event)
+public:
+    explicit GemCollectedEvent(::Gem* gem) : Gem(gem) {}
+
+    Engine::Ref<::Gem> Gem;
+};
+
+// The player's movement switched states; the states belong to the movement component.
+class MovementStateChangedEvent : public Event {
+    ENGINE_TYPE(MovementStateChangedEvent, Event)
+public:
+    MovementStateChangedEvent(MovementStates::BaseState* oldState, MovementStates::BaseState* newState)
+        : OldState(oldState), NewState(newState) {}
+
+    MovementStates::BaseState* OldState;
+    MovementStates::BaseState* NewState;
+};
+
+// The match result is decided.
+class GameEndedEvent : public Event {
+    ENGINE_TYPE(GameEndedEvent, Event)
+public:
+    GameEndedEvent(bool won, int32_t arenaPlayedIndex, bool tie)
+        : won(won), tie(tie), arenaPlayedIndex(arenaPlayedIndex) {}
+
+    bool won;
+    bool tie;
+    int32_t arenaPlayedIndex;
+};
+
+// Raised without a payload when the player returns to the menu after a match.
+class GameOverEvent : public Event {
+    ENGINE_TYPE(GameOverEvent, Event)
+};
+
+// Points were added to a ranking.
+class RankingScoreChangedEvent : public Event {
+    ENGINE_TYPE(RankingScoreChangedEvent, Event)
+public:
+    RankingScoreChangedEvent(int32_t scoreChange, bool globalRanking)
+        : scoreChange(scoreChange), globalRanking(globalRanking) {}
+
+    int32_t scoreChange;
+    bool globalRanking;
+};
+
+// End-of-match statistics, once the global ranking confirmed the trophy change.
+class EndGameStatEvent : public StatsEvent {
+    ENGINE_TYPE(EndGameStatEvent, StatsEvent)
+public:
+    EndGameStatEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
+                     std::shared_ptr<ReferenceValue> currentWeapon, int64_t gameID, int32_t cups,
+                     int32_t cupsDelta, bool botGame, float score, int32_t adsShown, int32_t result,
+                     int32_t silver, int32_t silverDelta, int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), GameConfig(std::move(gameConfig)),
+          CurrentWeapon(std::move(currentWeapon)), GameID(gameID), Cups(cups), CupsDelta(cupsDelta),
+          BotGame(botGame), Score(score), AdsShown(adsShown), Result(result) {}
+
+    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
+    std::shared_ptr<ReferenceValue> CurrentWeapon;
+    int64_t GameID;
+    int32_t Cups;
+    int32_t CupsDelta;
+    bool BotGame;
+    float Score;
+    int32_t AdsShown;
+    // 1 win, 0 tie, -1 loss.
+    int32_t Result;
+};
+
+// Both players have loaded the arena and the match starts.
+class StartGameEvent : public StatsEvent {
+    ENGINE_TYPE(StartGameEvent, StatsEvent)
+public:
+    StartGameEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
+                   std::shared_ptr<ReferenceValue> currentWeapon, int64_t gameID, int32_t cups,
+                   int32_t cupsDelta, int32_t silver, int32_t silverDelta, int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), GameConfig(std::move(gameConfig)),
+          CurrentWeapon(std::move(currentWeapon)), GameID(gameID), Cups(cups), CupsDelta(cupsDelta) {}
+
+    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
+    std::shared_ptr<ReferenceValue> CurrentWeapon;
+    int64_t GameID;
+    int32_t Cups;
+    int32_t CupsDelta;
+};
+
+} // namespace Events

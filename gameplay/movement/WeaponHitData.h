@@ -1,0 +1,4 @@
+#pragma once
+
+// The contact record of a melee hit.
+struct WeaponHitData {};
