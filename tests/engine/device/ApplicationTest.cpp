@@ -1,0 +1,39 @@
+#include "engine/device/Application.h"
+
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ApplicationTest, TheDeviceIdIsMadeOncePerInstallAndKept) {
+    Testing::TempFolder folder;
+    std::string first, second;
+    {
+        Testing::TestRuntime test({.persistentPreferences = true, .dataFolder = folder.path()});
+        first = Engine::Application::deviceUniqueIdentifier();
+        EXPECT_EQ(Engine::Application::persistentDataPath(), folder.path());
+    }
+    {
+        Testing::TestRuntime test({.persistentPreferences = true, .dataFolder = folder.path()});
+        second = Engine::Application::deviceUniqueIdentifier();
+    }
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(first, second);
+    Testing::TempFolder other;
+    EXPECT_NE(Engine::LoadOrCreateDeviceId(other.path()), first);
+}
+
+TEST(ApplicationTest, DeviceInformationIsInjectable) {
+    Engine::RuntimeConfig config;
+    config.persistentPreferences = false;
+    config.device.systemLanguage = "Polish";
+    config.device.isDevelopmentBuild = true;
+    config.device.deviceUniqueIdentifier = "abc";
+    Testing::TestRuntime test(config);
+    EXPECT_EQ(Engine::Application::systemLanguage(), "Polish");
+    EXPECT_TRUE(Engine::Application::isDevelopmentBuild());
+    EXPECT_EQ(Engine::Application::deviceUniqueIdentifier(), "abc");
+}
+
+} // namespace
