@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/GameContent.h"
 #include "engine/display/Display.h"
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
@@ -36,9 +37,8 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         runtime.AddSystem(display.get());
     }
 
-    if (!Engine::SceneManager::NameOfBuildIndex(0).empty()) {
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
+    RegisterGameContent();
+    Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     using Wall = std::chrono::steady_clock;
     auto nextFrame = Wall::now();

@@ -10,8 +10,8 @@ namespace App {
 // The runtime configuration a command line asks for.
 Engine::RuntimeConfig MakeConfig(const AppOptions& options);
 
-// Runs the game: loads the scene of build index 0 and steps frames until the game quits, a stop
-// condition of the options is met or `stop` turns true; the quit hooks then run. Answers the
+// Runs the game: registers its content, loads the scene of build index 0 and steps frames until the game
+// quits, a stop condition of the options is met or `stop` turns true; the quit hooks then run. Answers the
 // process exit status.
 int Run(const AppOptions& options, const std::atomic<bool>& stop);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scenes/Scene.h"
+
+namespace App {
+
+inline constexpr const char* MainSceneName = "Main";
+
+// The main scene: the culture setter, the routine provider and the managers container with every
+// service of the game below it, in the order their dependencies need.
+void BuildMainScene(Engine::Scene& scene);
+
+} // namespace App
