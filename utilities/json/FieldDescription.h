@@ -37,6 +37,7 @@ inline constexpr RequiredMark Required{};
 template <class Owner, class T> struct MemberField {
     using Value = T;
     static constexpr bool isConstant = false;
+    static constexpr bool isStatic = false;
     const char* name;
     T Owner::*member;
     bool required;
@@ -48,6 +49,7 @@ template <class Owner, class T> struct MemberField {
 template <class T> struct StaticField {
     using Value = T;
     static constexpr bool isConstant = false;
+    static constexpr bool isStatic = true;
     const char* name;
     T* variable;
     bool required;
@@ -59,6 +61,7 @@ template <class T> struct StaticField {
 template <class T> struct ConstantField {
     using Value = T;
     static constexpr bool isConstant = true;
+    static constexpr bool isStatic = true;
     const char* name;
     const T* value;
     bool required = false;

@@ -27,9 +27,6 @@ namespace Common::Utils {
 namespace JsonDetail {
 
 template <class T>
-concept Nullable = IsSpecialisation<T, std::optional>::value || IsSpecialisation<T, std::shared_ptr>::value;
-
-template <class T>
 concept Range = requires(const T& range) {
     range.begin();
     range.end();

@@ -31,6 +31,9 @@ concept ListLike = !std::is_same_v<T, Json> && !std::is_same_v<T, std::string> &
     list.push_back(item);
 };
 
+template <class T>
+concept Nullable = IsSpecialisation<T, std::optional>::value || IsSpecialisation<T, std::shared_ptr>::value;
+
 } // namespace JsonDetail
 
 // The full name of a mapped type as the mapper's failure texts give it: "int32", "float",
