@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/log/Log.h"
+#include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/scenes/Scene.h"
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Common::Utils {
+
+// Small helpers without a home of their own.
+class Misc {
+public:
+    // A colour from six (red, green, blue) or eight (with alpha) hexadecimal digits, "#" ignored;
+    // magenta for fewer than six digits. A pair that is not hexadecimal is std::invalid_argument.
+    static Engine::Color HexToColor(std::string_view hex);
+
+    // Whole seconds since 1970-01-01 00:00 UTC (the fraction cut off), and with the fraction.
+    static int32_t GetTimeStamp();
+    static double GetTimeStampDouble();
+    // The moment `timestamp` seconds after 1970-01-01 00:00 UTC, in the device's local time.
+    static std::tm UnixTimeStampToDateTime(int32_t timestamp);
+    static std::tm UnixTimeStampToDateTimeDouble(double timestamp);
+
+    // Lower case, every run of white space replaced by one ".".
+    static std::string CustomNameToKey(std::string_view name);
+
+    // Removes the object: at the end of the frame while the game plays, at once otherwise.
+    static void ContextIndependendDestroy(Engine::GameObject* ob);
+
+    // An element at a uniformly drawn index; for an empty sequence the warning "Array is null or
+    // empty" and the default value.
+    template <class T> static T Random(const std::vector<T>& array) {
+        if (array.empty()) {
+            Engine::Log::Warning("Array is null or empty");
+            return T{};
+        }
+        return array[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(array.size())))];
+    }
+
+    // Every component T on each root and its active descendants, root by root.
+    template <class T>
+    static std::vector<T*> GetObjectsOfType(const std::vector<Engine::GameObject*>& roots) {
+        std::vector<T*> found;
+        for (Engine::GameObject* root : roots) {
+            std::vector<T*> own = root->GetComponentsInChildren<T>(false);
+            found.insert(found.end(), own.begin(), own.end());
+        }
+        return found;
+    }
+    template <class T> static std::vector<T*> GetObjectsOfType(const Engine::Scene& scene) {
+        return GetObjectsOfType<T>(scene.GetRootGameObjects());
+    }
+};
+
+} // namespace Common::Utils
