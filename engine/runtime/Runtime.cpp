@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -54,6 +55,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)), scenes_(std
     scenes_->loaded.push_back(std::make_unique<Scene>("", -1));
     scenes_->loaded.back()->loaded_ = true;
     scenes_->active = scenes_->loaded.back().get();
+    SetHttpClient(std::make_unique<CurlHttpClient>());
 }
 
 Runtime::~Runtime() {
@@ -99,6 +101,14 @@ void Runtime::AddSystem(FrameSystem* system) {
 
 void Runtime::RemoveSystem(FrameSystem* system) {
     std::erase(systems_, system);
+}
+
+void Runtime::SetHttpClient(std::unique_ptr<HttpClient> client) {
+    if (http_) {
+        RemoveSystem(http_.get());
+    }
+    http_ = std::move(client);
+    AddSystem(http_.get());
 }
 
 // --- component life cycle ---

@@ -19,6 +19,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class HttpClient;
 class PlayerPrefs;
 class PreferenceStore;
 class ResourceCache;
@@ -80,6 +81,10 @@ public:
     PreferenceStore& preferences() { return *preferences_; }
     ResourceCache& resources() { return *resources_; }
     DeviceInfo& device() { return config_.device; }
+    // The client behind WebRequest, pumped as a frame system: libcurl unless another is installed
+    // (tests install a scripted one before sending). Replacing it drops its pending requests.
+    const std::shared_ptr<HttpClient>& http() const { return http_; }
+    void SetHttpClient(std::unique_ptr<HttpClient> client);
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
@@ -140,6 +145,7 @@ private:
     std::unique_ptr<SceneState> scenes_;
     std::unique_ptr<Scene> persistentScene_;
     std::vector<FrameSystem*> systems_;
+    std::shared_ptr<HttpClient> http_;
 
     std::vector<Component*> enabled_;
     bool enabledHasHoles_ = false;

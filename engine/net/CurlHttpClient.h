@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/net/HttpClient.h"
+
+#include <map>
+#include <memory>
+
+namespace Engine {
+
+// HTTP over libcurl's multi interface, driven without threads or blocking from the frame pump:
+// each BeginFrame moves every transfer on and delivers the finished ones. One multi handle serves
+// every request, so connections are reused. Only http and https are spoken, redirects included;
+// TLS peers are verified.
+class CurlHttpClient : public HttpClient {
+public:
+    static constexpr double defaultTimeoutSeconds = 30;
+
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    RequestId Send(HttpRequest request, Completion completed) override;
+    void Cancel(RequestId id) override;
+    void BeginFrame() override;
+
+private:
+    struct Transfer;
+    void Release(Transfer& transfer);
+
+    void* multi_;
+    std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+    RequestId nextId_ = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,219 @@
+#include "engine/net/CurlHttpClient.h"
+
+#include "engine/net/WWWForm.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/TestRuntime.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+// An HTTP server on a free loopback port, answering from its own threads until destroyed.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.set_tcp_nodelay(true);
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Reply", "yes");
+            res.set_content("plain text", "text/plain");
+        });
+        server_.Get("/target", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.target, "text/plain");
+        });
+        server_.Get("/port", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::to_string(req.remote_port), "text/plain");
+        });
+        server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+            std::string fields = req.get_header_value("Content-Type") + "\n";
+            for (const auto& [name, value] : req.params) {
+                fields += name + "=" + value + "\n";
+            }
+            res.set_content(fields, "text/plain");
+        });
+        server_.Post("/json", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Api-Key") +
+                                "|" + req.body,
+                            "text/plain");
+        });
+        server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("body of " + std::string(req.matches[1]), "text/plain");
+        });
+        server_.Get("/moved",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        server_.Get("/moved-out", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("ftp://127.0.0.1/x");
+        });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return release_; });
+            res.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the loop runs would be missed.
+        while (!server_.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    ~LoopbackServer() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+};
+
+// A loopback port nothing listens on.
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    // The reply comes over a real socket from the server's thread, so it takes real time: frames
+    // are pumped (each one moves the transfer on without blocking) with a tiny real pause between
+    // them, up to a bound.
+    void SendAndWait(const WebRequestPtr& request) {
+        request->SendWebRequest();
+        for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+            test.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(request->isDone()) << request->url();
+    }
+
+    LoopbackServer server; // outlives the runtime and its client
+    Testing::TestRuntime test;
+};
+
+TEST_F(CurlHttpClientTest, GetsTextWithHeadersAndReusesTheConnection) {
+    WebRequestPtr request = WebRequest::Get(server.Url("/text"));
+    SendAndWait(request);
+    EXPECT_EQ(request->result(), WebRequest::Result::Success);
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->text(), "plain text");
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->GetResponseHeader("x-reply"), "yes");
+
+    WebRequestPtr first = WebRequest::Get(server.Url("/port"));
+    SendAndWait(first);
+    WebRequestPtr second = WebRequest::Get(server.Url("/port"));
+    SendAndWait(second);
+    EXPECT_EQ(first->text(), second->text()); // same client port: one pooled connection
+}
+
+TEST_F(CurlHttpClientTest, PostsFormsAndJson) {
+    WWWForm form;
+    form.AddField("playerId", "p1");
+    form.AddField("query", "a&b=c d");
+    form.AddField("name", "Zoë");
+    WebRequestPtr post = WebRequest::Post(server.Url("/form"), form);
+    SendAndWait(post);
+    EXPECT_EQ(post->text(), "application/x-www-form-urlencoded\nname=Zoë\nplayerId=p1\nquery=a&b=c d\n");
+
+    WebRequestPtr json = WebRequest::PostJson(server.Url("/json"), R"({"a":1})", {{"X-Api-Key", "k1"}});
+    SendAndWait(json);
+    EXPECT_EQ(json->result(), WebRequest::Result::Success);
+    EXPECT_EQ(json->text(), R"(application/json|k1|{"a":1})");
+}
+
+TEST_F(CurlHttpClientTest, ErrorStatusesKeepCodeAndBody) {
+    WebRequestPtr missing = WebRequest::Get(server.Url("/status/404"));
+    WebRequestPtr broken = WebRequest::Get(server.Url("/status/500"));
+    broken->SendWebRequest();
+    SendAndWait(missing);
+    SendAndWait(broken);
+    EXPECT_EQ(missing->result(), WebRequest::Result::ProtocolError);
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_EQ(missing->text(), "body of 404");
+    EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(broken->result(), WebRequest::Result::ProtocolError);
+    EXPECT_EQ(broken->responseCode(), 500);
+    EXPECT_EQ(broken->text(), "body of 500");
+    EXPECT_EQ(broken->error(), "HTTP/1.1 500 Internal Server Error");
+}
+
+TEST_F(CurlHttpClientTest, TransportFailuresAreConnectionErrors) {
+    WebRequestPtr refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+    SendAndWait(refused);
+    EXPECT_EQ(refused->result(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(refused->responseCode(), 0);
+    EXPECT_TRUE(refused->error().starts_with("Cannot connect to destination host: ")) << refused->error();
+
+    WebRequestPtr slow = WebRequest::Get(server.Url("/slow"));
+    slow->timeoutSeconds = 0.2;
+    SendAndWait(slow);
+    EXPECT_EQ(slow->result(), WebRequest::Result::ConnectionError);
+    EXPECT_TRUE(slow->error().starts_with("Request timeout: ")) << slow->error();
+
+    WebRequestPtr malformed = WebRequest::Get("http://");
+    SendAndWait(malformed);
+    EXPECT_EQ(malformed->result(), WebRequest::Result::ConnectionError);
+    EXPECT_TRUE(malformed->error().starts_with("Malformed URL: ")) << malformed->error();
+}
+
+TEST_F(CurlHttpClientTest, FollowsRedirectsOnlyToHttp) {
+    WebRequestPtr moved = WebRequest::Get(server.Url("/moved"));
+    SendAndWait(moved);
+    EXPECT_EQ(moved->result(), WebRequest::Result::Success);
+    EXPECT_EQ(moved->responseCode(), 200);
+    EXPECT_EQ(moved->text(), "plain text");
+    EXPECT_EQ(moved->GetResponseHeader("X-Reply"), "yes");
+
+    WebRequestPtr out = WebRequest::Get(server.Url("/moved-out"));
+    SendAndWait(out);
+    EXPECT_EQ(out->result(), WebRequest::Result::ConnectionError);
+    EXPECT_TRUE(out->error().starts_with("Unsupported protocol: ")) << out->error();
+}
+
+TEST_F(CurlHttpClientTest, SpacesInTheAddressAreEncoded) {
+    WebRequestPtr request = WebRequest::Get(server.Url("/target?a=1&b=x y&c=é"));
+    SendAndWait(request);
+    EXPECT_EQ(request->text(), "/target?a=1&b=x+y&c=%c3%a9");
+}
+
+TEST_F(CurlHttpClientTest, DroppedRequestIsAbandoned) {
+    WebRequestPtr request = WebRequest::Get(server.Url("/slow"));
+    AsyncOperationPtr operation = request->SendWebRequest();
+    test.Frames(3);
+    request.reset();
+    EXPECT_TRUE(operation->isDone());
+    test.Frames(3);
+}
+
+} // namespace
