@@ -1,6 +1,8 @@
 #include "app/AppRunner.h"
 
 #include "app/GameContent.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/display/Display.h"
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
@@ -35,6 +37,8 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
             return 1;
         }
         runtime.AddSystem(display.get());
+        // Without a sound device the game runs on the silent backend.
+        Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
 
     RegisterGameContent();

@@ -6,6 +6,7 @@
 #include "engine/resources/WavHeader.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -101,6 +102,26 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
         return std::nullopt;
     }
     return json;
+}
+
+std::vector<std::string> Resources::PathsIn(const std::string& folder) {
+    ResourceCache& cache = Runtime::Current().resources();
+    std::vector<std::string> paths;
+    std::filesystem::path root = cache.dataDir() / folder;
+    std::error_code error;
+    if (folder.find("..") != std::string::npos || !std::filesystem::is_directory(root, error)) {
+        return paths;
+    }
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            std::filesystem::path relative = std::filesystem::relative(it->path(), cache.dataDir(), error);
+            paths.push_back(relative.replace_extension().generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 void Resources::RegisterPrefab(const std::string& path, Prefab::Builder builder) {

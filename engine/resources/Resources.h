@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ namespace Engine {
 class Resources {
 public:
     template <class T> static std::shared_ptr<T> Load(const std::string& path);
+    // Every resource of kind T in the folder and its subfolders, in path order.
+    template <class T> static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder);
     // The text resource at `path` parsed as JSON (member order kept); nothing when missing or
     // not valid JSON.
     static std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
@@ -38,12 +41,24 @@ public:
 private:
     using AnyLoader = std::function<std::shared_ptr<Asset>(const std::string& path)>;
     static std::shared_ptr<Asset> LoadKind(std::type_index kind, const std::string& path);
+    // Resource paths (without extension) of the files below a folder of the data folder.
+    static std::vector<std::string> PathsIn(const std::string& folder);
     static void RegisterAnyLoader(std::type_index kind, AnyLoader loader);
 };
 
 template <class T> std::shared_ptr<T> Resources::Load(const std::string& path) {
     static_assert(std::is_base_of_v<Asset, T>, "resources are assets");
     return std::dynamic_pointer_cast<T>(LoadKind(typeid(T), path));
+}
+
+template <class T> std::vector<std::shared_ptr<T>> Resources::LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> found;
+    for (const std::string& path : PathsIn(folder)) {
+        if (auto asset = Load<T>(path)) {
+            found.push_back(std::move(asset));
+        }
+    }
+    return found;
 }
 
 template <class T>

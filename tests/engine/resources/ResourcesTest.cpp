@@ -65,6 +65,16 @@ TEST_F(ResourcesTest, MissingBrokenAndEscapingPathsAnswerNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken"));
 }
 
+TEST_F(ResourcesTest, LoadAllFindsEveryResourceOfAKindBelowAFolder) {
+    Write("data/Texts/deeper/more.txt", "more");
+    auto texts = Resources::LoadAll<TextAsset>("Texts");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text(), "more"); // "Texts/deeper/more" sorts before "Texts/hello"
+    EXPECT_EQ(texts[1]->text(), "hello");
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("Nowhere").empty());
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("../data").empty());
+}
+
 TEST_F(ResourcesTest, UnusedAssetsAreReleased) {
     auto held = Resources::Load<TextAsset>("Texts/hello");
     Resources::Load<TextAsset>("Game/settings");
