@@ -1,5 +1,8 @@
 #include "engine/device/Application.h"
 #include "engine/display/Display.h"
+#include "engine/display/ImGuiCanvasRenderer.h"
+#include "engine/display/SdlInput.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -12,9 +15,13 @@
 namespace Engine {
 namespace {
 
-class WindowDisplay final : public Display {
+class WindowDisplay final : public Display, public InputSource {
 public:
     ~WindowDisplay() override {
+        if (Runtime::Exists()) {
+            InputSystem::Get().SetSource(nullptr);
+        }
+        canvases_.reset();
         if (imgui_) {
             ImGui_ImplOpenGL3_Shutdown();
             ImGui_ImplSDL2_Shutdown();
@@ -39,6 +46,9 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        // Touches and the mouse stay apart: the input system makes the mouse act as a finger.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -59,25 +69,22 @@ public:
         ImGui_ImplSDL2_InitForOpenGL(window_, context_);
         ImGui_ImplOpenGL3_Init("#version 330");
         imgui_ = true;
+        canvases_ = std::make_unique<ImGuiCanvasRenderer>();
+        // The input system polls this window at the start of every frame, before anything reads input.
+        InputSystem::Get().SetSource(this);
         return true;
     }
 
     bool pacesFrames() const override { return options_.vsync; }
     bool isWindowed() const override { return true; }
 
+    void PollInput(InputSystem& input) override {
+        UpdateScreenSize();
+        events_.Poll(input);
+    }
+
     void BeginFrame() override {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            ImGui_ImplSDL2_ProcessEvent(&event);
-            if (event.type == SDL_QUIT) {
-                Runtime::Current().RequestQuit();
-            }
-        }
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window_, &width, &height);
-        DeviceInfo& device = Runtime::Current().device();
-        device.screenWidth = width;
-        device.screenHeight = height;
+        UpdateScreenSize();
         if (Application::sleepTimeout() == Application::NeverSleep) {
             SDL_DisableScreenSaver();
         } else {
@@ -97,6 +104,7 @@ public:
     }
 
     void Gui() override {
+        canvases_->DrawCanvases();
         if (options_.showFps) {
             DrawFps();
         }
@@ -106,6 +114,14 @@ public:
     }
 
 private:
+    void UpdateScreenSize() {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        DeviceInfo& device = Runtime::Current().device();
+        device.screenWidth = width;
+        device.screenHeight = height;
+    }
+
     void DrawFps() {
         // Averaged over half a second of real time so the figure can be read.
         ++framesInWindow_;
@@ -129,6 +145,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool imgui_ = false;
+    std::unique_ptr<ImGuiCanvasRenderer> canvases_;
+    SdlInput events_;
     double windowStart_ = 0;
     int framesInWindow_ = 0;
     double fps_ = 0;

@@ -19,10 +19,13 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return Create(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
     Runtime& runtime = Runtime::Current();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    auto transform = std::make_unique<Transform>();
     object->transform_ = transform.get();
     transform->gameObject_ = object;
     object->components_.push_back(std::move(transform));

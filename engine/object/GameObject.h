@@ -23,6 +23,9 @@ public:
     // (the scene being built during a load, else the active scene).
     static GameObject* Create(std::string name = "New Game Object", GameObject* parent = nullptr);
     template <class T> static GameObject* CreateWith(std::string name, GameObject* parent = nullptr);
+    // Like Create, with a transform of kind T (a Transform subclass such as RectTransform, which UI
+    // objects need); transform() then answers that T.
+    template <class T> static GameObject* CreateWithTransform(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
@@ -69,6 +72,7 @@ private:
     friend class Scene;
     friend class Component;
     explicit GameObject(std::string name);
+    static GameObject* Create(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();

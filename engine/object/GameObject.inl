@@ -13,6 +13,12 @@ template <class T> GameObject* GameObject::CreateWith(std::string name, GameObje
     return object;
 }
 
+template <class T> GameObject* GameObject::CreateWithTransform(std::string name, GameObject* parent) {
+    static_assert(std::is_base_of_v<Transform, T>,
+                  "the transform of an object derives from Engine::Transform");
+    return Create(std::move(name), parent, std::make_unique<T>());
+}
+
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);

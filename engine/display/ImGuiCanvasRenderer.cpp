@@ -1,0 +1,250 @@
+#include "engine/display/ImGuiCanvasRenderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Asset.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UISystem.h"
+
+#include <SDL_opengl.h>
+#include <algorithm>
+#include <cfloat>
+#include <filesystem>
+#include <imgui.h>
+#include <string>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+constexpr const char* RegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* BoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Rasterised once at this size and scaled to every text size.
+constexpr float AtlasPixels = 48;
+
+// Latin with its extensions, general punctuation, currency signs and arrows.
+const ImWchar GlyphRanges[] = {0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
+
+ImFont* LoadFont(const char* path) {
+    if (!std::filesystem::exists(path)) {
+        Log::Warning(std::string("UI font not found: ") + path + " (install fonts-dejavu-core)");
+        return nullptr;
+    }
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, AtlasPixels, &config, GlyphRanges);
+}
+
+ImU32 Packed(const Color& c) {
+    return c.ToABGR();
+}
+
+struct Line {
+    const char* begin;
+    const char* end;
+    float width;
+};
+
+// Breaks the text into lines at newlines and, when wrapping, at the width.
+std::vector<Line> LayOut(const ImFont* font, float size, const std::string& text, float wrapWidth) {
+    std::vector<Line> lines;
+    const char* all = text.data();
+    float scale = size / font->FontSize;
+    size_t start = 0;
+    while (true) {
+        size_t newline = text.find('\n', start);
+        const char* paragraphEnd = all + (newline == std::string::npos ? text.size() : newline);
+        const char* lineStart = all + start;
+        do {
+            const char* lineEnd = paragraphEnd;
+            if (wrapWidth > 0) {
+                lineEnd = font->CalcWordWrapPositionA(scale, lineStart, paragraphEnd, wrapWidth);
+                // A single glyph wider than the line takes a line of its own.
+                if (lineEnd == lineStart && lineStart < paragraphEnd) {
+                    do {
+                        ++lineEnd;
+                    } while (lineEnd < paragraphEnd && (static_cast<unsigned char>(*lineEnd) & 0xC0) == 0x80);
+                }
+            }
+            float width = font->CalcTextSizeA(size, FLT_MAX, 0, lineStart, lineEnd).x;
+            lines.push_back({lineStart, lineEnd, width});
+            lineStart = lineEnd;
+            while (lineStart < paragraphEnd && *lineStart == ' ') {
+                ++lineStart;
+            }
+        } while (lineStart < paragraphEnd);
+        if (newline == std::string::npos) {
+            return lines;
+        }
+        start = newline + 1;
+    }
+}
+
+float LinesHeight(size_t count, float size, float lineSpacing) {
+    return count == 0 ? 0 : size + static_cast<float>(count - 1) * size * lineSpacing;
+}
+
+bool Fits(const std::vector<Line>& lines, const UITextRun& run, float size) {
+    if (LinesHeight(lines.size(), size, run.lineSpacing) > run.rect.height + 0.5f) {
+        return false;
+    }
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return l.width <= run.rect.width + 0.5f; });
+}
+
+} // namespace
+
+ImGuiCanvasRenderer::ImGuiCanvasRenderer() {
+    ImGuiIO& io = ImGui::GetIO();
+    // The first font stays the developer interface's default.
+    if (io.Fonts->Fonts.empty()) {
+        io.Fonts->AddFontDefault();
+    }
+    regular_ = LoadFont(RegularFont);
+    bold_ = LoadFont(BoldFont);
+}
+
+ImGuiCanvasRenderer::~ImGuiCanvasRenderer() {
+    for (auto& [id, t] : textures_) {
+        glDeleteTextures(1, &t.name);
+        if (*t.alive) {
+            t.texture->gpuHandle = 0;
+        }
+    }
+}
+
+void ImGuiCanvasRenderer::DrawCanvases() {
+    ReleaseFreedTextures();
+    if (!Runtime::Exists()) {
+        return;
+    }
+    list_ = ImGui::GetBackgroundDrawList();
+    screenHeight_ = ImGui::GetIO().DisplaySize.y;
+    UISystem::Get().Draw(*this);
+    list_ = nullptr;
+}
+
+uint64_t ImGuiCanvasRenderer::TextureName(const Texture2D& texture) {
+    if (texture.gpuHandle != 0) {
+        return texture.gpuHandle;
+    }
+    auto& target = const_cast<Texture2D&>(texture);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto& pixels = texture.pixels();
+    if (pixels.size() >= static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.data());
+    }
+    target.gpuHandle = name;
+    textures_[texture.GetInstanceID()] = {name, texture.LifeToken(), &target};
+    return name;
+}
+
+void ImGuiCanvasRenderer::ReleaseFreedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (*it->second.alive) {
+            ++it;
+        } else {
+            glDeleteTextures(1, &it->second.name);
+            it = textures_.erase(it);
+        }
+    }
+}
+
+void ImGuiCanvasRenderer::Shape(const std::vector<UIVertex>& fan, const Color& color,
+                                const Texture2D* texture) {
+    if (!list_ || fan.size() < 3) {
+        return;
+    }
+    ImTextureID id = texture ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(TextureName(*texture)))
+                             : ImGui::GetIO().Fonts->TexID;
+    ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    ImU32 col = Packed(color);
+    int count = static_cast<int>(fan.size());
+    list_->PushTextureID(id);
+    list_->PrimReserve((count - 2) * 3, count);
+    auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+    for (int i = 1; i + 1 < count; ++i) {
+        list_->PrimWriteIdx(base);
+        list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    for (const UIVertex& v : fan) {
+        ImVec2 uv = texture ? ImVec2(v.uv.x, v.uv.y) : white;
+        list_->PrimWriteVtx(ImVec2(v.position.x, Flip(v.position.y)), uv, col);
+    }
+    list_->PopTextureID();
+}
+
+void ImGuiCanvasRenderer::Text(const UITextRun& run) {
+    if (!list_ || run.text.empty()) {
+        return;
+    }
+    ImFont* font = run.style == FontStyle::Bold && bold_ ? bold_ : regular_;
+    if (!font) {
+        font = ImGui::GetFont();
+    }
+    float wrap = run.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, run.rect.width) : 0;
+    float size = run.fontPixels;
+    std::vector<Line> lines;
+    if (run.bestFit) {
+        // The largest whole size that fits, searched between the limits.
+        int low = static_cast<int>(run.minPixels), high = std::max(low, static_cast<int>(run.maxPixels));
+        while (low < high) {
+            int mid = (low + high + 1) / 2;
+            if (Fits(LayOut(font, static_cast<float>(mid), run.text, wrap), run, static_cast<float>(mid))) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        size = static_cast<float>(std::max(1, low));
+    }
+    if (size < 1) {
+        return;
+    }
+    lines = LayOut(font, size, run.text, wrap);
+    // Truncate drops the lines that end below the rectangle (the first line always shows).
+    if (run.verticalOverflow == VerticalWrapMode::Truncate) {
+        while (lines.size() > 1 &&
+               LinesHeight(lines.size(), size, run.lineSpacing) > run.rect.height + 0.5f) {
+            lines.pop_back();
+        }
+    }
+    float height = LinesHeight(lines.size(), size, run.lineSpacing);
+    int column = static_cast<int>(run.alignment) % 3;
+    int row = static_cast<int>(run.alignment) / 3;
+    float top = row == 0   ? run.rect.yMax()
+                : row == 1 ? run.rect.center().y + height / 2
+                           : run.rect.yMin() + height;
+    ImU32 col = Packed(run.color);
+    float y = Flip(top);
+    for (const Line& line : lines) {
+        float x = column == 0   ? run.rect.x
+                  : column == 1 ? run.rect.center().x - line.width / 2
+                                : run.rect.xMax() - line.width;
+        list_->AddText(font, size, ImVec2(x, y), col, line.begin, line.end);
+        y += size * run.lineSpacing;
+    }
+}
+
+void ImGuiCanvasRenderer::PushClipRect(const Rect& r) {
+    if (list_) {
+        list_->PushClipRect(ImVec2(r.xMin(), Flip(r.yMax())), ImVec2(r.xMax(), Flip(r.yMin())), true);
+    }
+}
+
+void ImGuiCanvasRenderer::PopClipRect() {
+    if (list_) {
+        list_->PopClipRect();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace Engine {
+
+void Text::Populate(UIDrawList& list, const Color& color, const Vector2& screenOffset) const {
+    if (text.empty()) {
+        return;
+    }
+    RectTransform* rt = rectTransform();
+    Rect bounds = rt->WorldBounds();
+    // Canvas units to pixels: the world length of a unit upwards.
+    float scale = rt->TransformVector(Vector3::up()).magnitude();
+    UITextRun run;
+    run.text = text;
+    run.rect = Rect(bounds.x + screenOffset.x, bounds.y + screenOffset.y, bounds.width, bounds.height);
+    run.fontPixels = static_cast<float>(fontSize) * scale;
+    run.style = fontStyle;
+    run.alignment = alignment;
+    run.color = color;
+    run.horizontalOverflow = horizontalOverflow;
+    run.verticalOverflow = verticalOverflow;
+    run.lineSpacing = lineSpacing;
+    run.bestFit = resizeTextForBestFit;
+    run.minPixels = static_cast<float>(resizeTextMinSize) * scale;
+    run.maxPixels = static_cast<float>(resizeTextMaxSize) * scale;
+    list.Text(run);
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Texture2D;
+
+// A point of a UI shape: screen pixels (origin bottom-left, Y up) and texture coordinates with
+// (0, 0) at the texture's top-left pixel.
+struct UIVertex {
+    Vector2 position;
+    Vector2 uv;
+};
+
+// A block of text to lay out in a screen rectangle (pixels, origin bottom-left, Y up).
+struct UITextRun {
+    std::string text;
+    Rect rect;
+    float fontPixels = 14;
+    FontStyle style = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color color;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1;
+    // Best fit: the largest size in [minPixels, maxPixels] at which the text fits the rectangle.
+    bool bestFit = false;
+    float minPixels = 10, maxPixels = 40;
+};
+
+// What the canvases draw into. The window display implements it on top of its immediate-mode
+// renderer; headless runs draw nothing; tests record the calls.
+class UIDrawList {
+public:
+    virtual ~UIDrawList() = default;
+    // A shape fanned out from its first vertex (convex, or star-shaped around the first vertex),
+    // tinted by `color`; untextured when `texture` is null.
+    virtual void Shape(const std::vector<UIVertex>& fan, const Color& color, const Texture2D* texture) = 0;
+    virtual void Text(const UITextRun& run) = 0;
+    // Drawing is limited to the intersection of the pushed rectangles (screen pixels).
+    virtual void PushClipRect(const Rect& screenRect) = 0;
+    virtual void PopClipRect() = 0;
+};
+
+} // namespace Engine
