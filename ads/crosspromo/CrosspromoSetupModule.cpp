@@ -1,0 +1,90 @@
+#include "ads/crosspromo/CrosspromoSetupModule.h"
+
+#include "core/connection/ConnectionInfoManager.h"
+#include "utilities/json/JSONHelper.h"
+
+#include <exception>
+
+namespace Common::Managers {
+
+const std::string CrosspromoSetupModule::keyTextureName = "crosspromo.container.textureName";
+const std::string CrosspromoSetupModule::keyBackgroundTextureName =
+    "crosspromo.container.backgroundTextureName";
+const std::string CrosspromoSetupModule::keySerializedData = "crosspromo.container.serializedData";
+const std::string CrosspromoSetupModule::keyIconPercentSize = "crosspromo.icon.percent.size";
+const std::string CrosspromoSetupModule::keyMultiCrosspromoAmount = "multi.crosspromo.amount";
+
+std::string CrosspromoSetupModule::keyMultiCrosspromoCampainTag(int index) {
+    return "multi.crosspromo.campain.tag." + std::to_string(index);
+}
+
+void CrosspromoSetupModule::FillModelDescription(Common::Model::ModelDescription& descriptions) {
+    descriptions.AddDescription(keyTextureName, std::string("bubble.png"));
+    descriptions.AddDescription(keyBackgroundTextureName, std::string());
+    descriptions.AddDescription(keySerializedData, std::string());
+    descriptions.AddDescription(keyIconPercentSize, 0.17f);
+    descriptions.AddDescription(keyMultiCrosspromoAmount, int32_t{0});
+}
+
+CrosspromoContainerSetup CrosspromoSetupModule::GetContainerSetup() const {
+    const std::string text = GetSerializedData();
+    if (text.empty()) {
+        return {};
+    }
+    try {
+        const Common::Utils::Json parsed = Common::Utils::ParseJson(text);
+        if (parsed.is_object()) {
+            return Common::Utils::JSONHelper::Deserialize<CrosspromoContainerSetup>(parsed);
+        }
+    } catch (const std::exception&) {
+        // A layout that does not map gives the defaults.
+    }
+    return {};
+}
+
+float CrosspromoSetupModule::GetIconPercentSize() const {
+    return settings()->GetFloat(keyIconPercentSize, 0.17f);
+}
+std::string CrosspromoSetupModule::GetTextureName() const {
+    return settings()->GetString(keyTextureName);
+}
+std::string CrosspromoSetupModule::GetBackgroundTextureName() const {
+    return settings()->GetString(keyBackgroundTextureName);
+}
+std::string CrosspromoSetupModule::GetSerializedData() const {
+    return settings()->GetString(keySerializedData);
+}
+int32_t CrosspromoSetupModule::GetMultiCrosspromoAmount() const {
+    return settings()->GetInt(keyMultiCrosspromoAmount);
+}
+std::string CrosspromoSetupModule::GetMultiCrosspromoCampainTag(int index) const {
+    return settings()->GetString(keyMultiCrosspromoCampainTag(index), "");
+}
+bool CrosspromoSetupModule::HasTag(int index) const {
+    return settings()->HasString(keyMultiCrosspromoCampainTag(index));
+}
+
+std::vector<std::string> CrosspromoSetupModule::GetMultiCrosspromoCampainTags() const {
+    std::vector<std::string> tags;
+    for (int index = 0; HasTag(index); ++index) {
+        tags.push_back(GetMultiCrosspromoCampainTag(index));
+    }
+    return tags;
+}
+
+namespace {
+std::string ImagePathRequest(const char* folder, const std::string& name) {
+    const ConnectionInfoManager* connection = Manager::Get<ConnectionInfoManager>();
+    const std::string base = connection ? connection->homeURL() : "";
+    return base + "CrosspromoContainer/ImagePath?filePath=Crosspromo/" + folder + "/" + name;
+}
+} // namespace
+
+std::string CrosspromoSetupModule::GetTextureUrl() const {
+    return ImagePathRequest("Container", GetTextureName());
+}
+std::string CrosspromoSetupModule::GetBackgroundTextureUrl() const {
+    return ImagePathRequest("Background", GetBackgroundTextureName());
+}
+
+} // namespace Common::Managers

@@ -1,0 +1,16 @@
+#include "ads/networks/LocalOfferwallService.h"
+
+namespace Common::Managers {
+
+void LocalOfferwallService::Update() {
+    if (!connecting) {
+        return;
+    }
+    connecting = false;
+    connected = true;
+    if (listener) {
+        listener->OnConnectSuccess();
+    }
+}
+
+} // namespace Common::Managers

@@ -1,0 +1,18 @@
+#include "services/feedback/Feedback.h"
+
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "utilities/misc/FormFactory.h"
+
+namespace Common::Connection {
+
+Engine::Routine Feedback::SendFeedbackWithMail(std::string mail, std::string content) {
+    Engine::WWWForm form = FormFactory::CreateBasicWWWForm();
+    form.AddField("mail", mail);
+    form.AddField("mail_content", content);
+    Engine::Log::Info("sending feedback with mail: " + mail + " " + content);
+    Engine::WebRequestPtr request = Engine::WebRequest::Post(homeURL + "feedback/sendFeedbackWithMail", form);
+    co_await request->SendWebRequest();
+}
+
+} // namespace Common::Connection

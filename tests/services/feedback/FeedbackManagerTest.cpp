@@ -1,0 +1,57 @@
+#include "services/feedback/FeedbackManager.h"
+
+#include "core/connection/ConnectionInfoManager.h"
+#include "engine/net/FakeHttpClient.h"
+#include "tests/services/support/ManagersScene.h"
+#include "tests/support/TestRuntime.h"
+#include "utilities/misc/FormFactory.h"
+
+#include <gtest/gtest.h>
+
+using namespace Common::Managers;
+
+namespace {
+
+class FeedbackManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto client = std::make_unique<Engine::FakeHttpClient>();
+        http = client.get();
+        test.runtime().SetHttpClient(std::move(client));
+        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
+            connection = ServicesTesting::AddManager<ConnectionInfoManager>(root);
+            connection->gameName = "crystals";
+            feedback = ServicesTesting::AddManager<FeedbackManager>(root);
+        });
+    }
+
+    Testing::TestRuntime test;
+    Engine::FakeHttpClient* http = nullptr;
+    ConnectionInfoManager* connection = nullptr;
+    FeedbackManager* feedback = nullptr;
+};
+
+TEST_F(FeedbackManagerTest, AMessageIsPostedOnceWithTheCommonFormMailAndText) {
+    Testing::LogCapture log;
+    feedback->SendFeedbackWithMail("", "The game & I");
+    ASSERT_EQ(http->requests().size(), 1u);
+    const Engine::HttpRequest& request = http->requests()[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.url, connection->homeURL() + "feedback/sendFeedbackWithMail");
+    Engine::WWWForm expected = FormFactory::CreateBasicWWWForm();
+    expected.AddField("mail", " "); // an empty reply address is sent as one blank
+    expected.AddField("mail_content", "The game & I");
+    EXPECT_EQ(request.body, expected.EncodedBody());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "sending feedback with mail:   The game & I"));
+
+    test.Frames(3); // the reply is not read and nothing is sent again
+    EXPECT_EQ(http->requests().size(), 1u);
+}
+
+TEST_F(FeedbackManagerTest, AnEmptyMessageSendsNothing) {
+    feedback->SendFeedbackWithMail("player@example.com", "");
+    test.Frames(2);
+    EXPECT_TRUE(http->requests().empty());
+}
+
+} // namespace
