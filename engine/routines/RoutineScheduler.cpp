@@ -33,9 +33,10 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     task->leaf = handle;
     handle.promise().task = task.get();
     Detail::RoutineTask& ref = *task;
+    RoutineHandle started{ref.id};
     tasks_.push_back(std::move(task));
-    Run(ref);
-    return RoutineHandle{ref.id};
+    Run(ref); // a routine that ends without suspending is freed here
+    return started;
 }
 
 void RoutineScheduler::Run(Detail::RoutineTask& task) {

@@ -50,6 +50,10 @@ public:
         co_await NextFrame();
         throw std::runtime_error("routine failed");
     }
+    Routine Immediate() {
+        events.push_back("immediate");
+        co_return;
+    }
     Routine AwaitOperation(AsyncOperationPtr operation) {
         co_await operation;
         events.push_back("operation");
@@ -130,6 +134,13 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
     test.Frames(2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failed"));
     EXPECT_EQ(test.runtime().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatNeverSuspendsRunsAtOnceAndIsGone) {
+    RoutineHandle handle = host->StartRoutine(host->Immediate());
+    EXPECT_TRUE(handle);
+    EXPECT_FALSE(test.runtime().routines().IsRunning(handle));
+    EXPECT_EQ(host->events, std::vector<std::string>{"immediate"});
 }
 
 TEST_F(RoutineTest, AwaitingAnOperationResumesOnceItIsDone) {
