@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/managers/Manager.h"
+#include "core/model/ModelDescription.h"
+#include "core/model/ModelModule.h"
+#include "core/model/ModelModuleContext.h"
+#include "core/model/SafeModel.h"
+#include "engine/routines/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Common::Managers {
+
+class AchievementsModule;
+class AllInOneAdRequirementsModule;
+class CommonAdSettingsModule;
+class CrosspromoSetupModule;
+class PolicyPopupModule;
+class RankingsModule;
+
+// Owns the game's settings model. When initialised it builds the settings modules (the concrete
+// manager's, then the default ones), lets each declare its keys, loads the model (the saved copy
+// or the defaults), starts the download, applies the built-in "Game/settings" over the model and
+// hands the live store to every module. Each module is told when the model counts as downloaded:
+// when the download arrives, or, on a start after the consent policy was accepted, 14 s after
+// initialisation when it has not arrived by then (and again when it arrives later).
+class AbstractModelManager : public Manager {
+public:
+    // Called with the retry action that moves the download deadline.
+    using OnDownloadError = std::function<void(std::function<void()> retry)>;
+
+    // Scene data: the download strategy and the fragments whose lines the download log leaves
+    // out (besides those never logged, see HiddenFromLogs).
+    Common::Model::SafeModel::Mode modelMode = Common::Model::SafeModel::Mode::TWO_STEPS_SETTINGS;
+    std::optional<std::vector<std::string>> forbiddenToLogFromSafeModel;
+
+    // The default modules, also in the module list (nullptr before initialisation).
+    CommonAdSettingsModule* commonAdSettings = nullptr;
+    PolicyPopupModule* policyPopupSettings = nullptr;
+    CrosspromoSetupModule* crosspromoSettings = nullptr;
+    AllInOneAdRequirementsModule* allInOneAdRequirements = nullptr;
+    RankingsModule* rankingsSettings = nullptr;
+    AchievementsModule* achievementsSettings = nullptr;
+
+    virtual int32_t modelVersion() const = 0;
+    // Whether the modules have been told that the model is downloaded; never goes back to false.
+    bool modelDownloaded() const { return modelDownloaded_; }
+    // The context every module shares (nullptr before initialisation).
+    Common::Model::ModelModuleContext* modulesContext() const { return modulesContext_.get(); }
+    // Every module's keys (nullptr before initialisation).
+    Common::Model::ModelDescription* modelDescription() const { return modelDescription_.get(); }
+    // The game's model (nullptr before initialisation).
+    Common::Model::SafeModel* safeModel() const { return safeModel_.get(); }
+    // All modules in declaration and notification order.
+    const std::vector<std::unique_ptr<Common::Model::ModelModule>>& modules() const { return modules_; }
+
+    virtual bool ModelCheck();
+    // Marks the model downloaded and tells every module, in list order (again on a second call).
+    virtual void ModelDownloaded();
+    // After `after` seconds of real time, tells the modules as if downloaded unless the model is
+    // downloaded by then ("Assumed Model Download"). Run it on this manager.
+    Engine::Routine AssumeModelDownloaded(float after);
+    // True once the deadline has passed without a download (after calling onError, when given,
+    // with the retry action that moves the deadline one window on); false otherwise.
+    bool CheckModelDownloadError(const OnDownloadError& onError);
+    void SetDownloadTimeLimits(float assumeModelDownloaded, float waitTimeForSettings);
+    // The live store's filtered dump; lines mentioning the waterfall configuration or a
+    // key-like fragment are always left out.
+    std::string ToString(const std::optional<std::vector<std::string>>& forbidden,
+                         const std::optional<std::vector<std::string>>& allowed) const;
+
+protected:
+    void Init() override;
+    virtual void ConstructModulesAndStartDownload();
+    // The concrete manager's modules, in order.
+    virtual std::vector<std::unique_ptr<Common::Model::ModelModule>> ConstructModelModules() = 0;
+
+private:
+    void StopRoutinesAndDownload();
+    void LoadDefaultSettings();
+    template <class T> T* Append() {
+        auto module = std::make_unique<T>();
+        T* added = module.get();
+        modules_.push_back(std::move(module));
+        return added;
+    }
+    template <class T> void AddIfNotAlreadyAdded() {
+        for (const auto& module : modules_) {
+            if (typeid(*module) == typeid(T)) {
+                return;
+            }
+        }
+        Append<T>();
+    }
+
+    float assumeModelDownloaded = 14.0f;
+    float waitTimeForSettings = 30.0f;
+    float timeWaitedForSettings = 30.0f;
+    bool modelDownloaded_ = false;
+    std::unique_ptr<Common::Model::ModelModuleContext> modulesContext_;
+    std::shared_ptr<Common::Model::ModelDescription> modelDescription_;
+    // Destroyed before the model whose store they hold.
+    std::unique_ptr<Common::Model::SafeModel> safeModel_;
+    std::vector<std::unique_ptr<Common::Model::ModelModule>> modules_;
+};
+
+} // namespace Common::Managers
