@@ -1,0 +1,9 @@
+#include "gameplay/audio/CommonMixersManager.h"
+
+namespace Common::Audio {
+
+void MixersManager::Init() {
+    InitMixerGroups();
+}
+
+} // namespace Common::Audio
