@@ -115,35 +115,32 @@ TEST_F(ModelManagerTest, AFirstStartSavesTheDefaultsOverlaidByTheBuiltInSettings
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("int.prefix.engine.default.fov"), 70);
 }
 
-// The built-in "Game/settings" holds exactly the declared keys, each in its declared kind with
-// its declared default.
-TEST_F(ModelManagerTest, TheBuiltInSettingsAgreeWithTheDeclarations) {
+// The built-in "Game/settings" is applied over the saved copy at every start, so it carries only
+// the values a build ships on purpose (the declared defaults live in the modules). Whatever it
+// holds must be a declared key of the declared kind.
+TEST_F(ModelManagerTest, TheBuiltInSettingsHoldOnlyDeclaredKeysInTheirKinds) {
     auto resource = Engine::Resources::Load<Engine::TextAsset>("Game/settings");
     ASSERT_NE(resource, nullptr);
     Settings file = Settings::FromSerializableSettings(
         Common::Utils::JSONHelper::Deserialize<Settings::SerializableSettings>(resource->text()));
-    const Settings& defaults = manager->modelDescription()->GetDefaultSettings();
-    Settings declared;
-    for (const auto& [key, type] : manager->modelDescription()->GetKeysAndTypes()) {
-        using Type = Common::Model::ModelDescription::ValueType;
-        switch (type) {
-        case Type::TEXT:
-            declared.SetString(key, defaults.GetString(key));
-            break;
-        case Type::INT:
-            declared.SetInt(key, defaults.GetInt(key));
-            break;
-        case Type::FLOAT:
-            declared.SetFloat(key, defaults.GetFloat(key));
-            break;
-        case Type::BOOL:
-            declared.SetBool(key, defaults.GetBool(key));
-            break;
-        }
+    using Type = Common::Model::ModelDescription::ValueType;
+    const auto& declared = manager->modelDescription()->GetKeysAndTypes();
+    auto expectDeclared = [&](const std::string& key, Type type) {
+        auto it = declared.find(key);
+        EXPECT_TRUE(it != declared.end() && it->second == type) << key;
+    };
+    for (const auto& entry : file.GetStrings()) {
+        expectDeclared(entry.first, Type::TEXT);
     }
-    EXPECT_EQ(file.ToString(), declared.ToString())
-        << "expected file:\n"
-        << Common::Utils::JSONHelper::ToJSON(declared.ToSerializableSettings(), 0, true);
+    for (const auto& entry : file.GetInts()) {
+        expectDeclared(entry.first, Type::INT);
+    }
+    for (const auto& entry : file.GetFloats()) {
+        expectDeclared(entry.first, Type::FLOAT);
+    }
+    for (const auto& entry : file.GetBools()) {
+        expectDeclared(entry.first, Type::BOOL);
+    }
 }
 
 } // namespace
