@@ -24,6 +24,28 @@ std::optional<std::string> Number(const std::string& flag, const std::string& te
     return std::nullopt;
 }
 
+// "X,Y@T": non-negative numbers.
+std::optional<std::string> Click(const std::string& text, ScriptedClick& click) {
+    const size_t comma = text.find(',');
+    const size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) {
+        return "--script-click needs X,Y@T, not '" + text + "'";
+    }
+    float x = 0, y = 0;
+    double seconds = 0;
+    if (auto error = Number("--script-click", text.substr(0, comma), x)) {
+        return error;
+    }
+    if (auto error = Number("--script-click", text.substr(comma + 1, at - comma - 1), y)) {
+        return error;
+    }
+    if (auto error = Number("--script-click", text.substr(at + 1), seconds)) {
+        return error;
+    }
+    click = {x, y, seconds};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string AppOptions::Usage() {
@@ -36,6 +58,9 @@ std::string AppOptions::Usage() {
            "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME or ~/.local/share)\n"
            "  --server-url URL    game-server base address (or GAME_SERVER_URL)\n"
            "  --seed N            seed of the shared random source\n"
+           "  --script-click X,Y@T\n"
+           "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
+           "                      seconds of real time; repeatable, for scripted runs\n"
            "  --help              this text\n";
 }
 
@@ -85,6 +110,11 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             uint64_t seed = 0;
             if (!(error = value(text)) && !(error = Number(arg, text, seed))) {
                 options.seed = seed;
+            }
+        } else if (arg == "--script-click") {
+            ScriptedClick click;
+            if (!(error = value(text)) && !(error = Click(text, click))) {
+                options.scriptClicks.push_back(click);
             }
         } else {
             error = "unknown option '" + arg + "'";

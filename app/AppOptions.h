@@ -8,6 +8,14 @@
 
 namespace App {
 
+// A pointer press and release at a screen point (pixels, origin at the bottom-left corner) once
+// `atSeconds` of real time have passed since start.
+struct ScriptedClick {
+    float x = 0;
+    float y = 0;
+    double atSeconds = 0;
+};
+
 // The command line of the game.
 struct AppOptions {
     bool help = false;
@@ -20,6 +28,8 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::string serverUrl;
     std::optional<uint64_t> seed;
+    // Clicks of a scripted run (--script-click X,Y@T, repeatable).
+    std::vector<ScriptedClick> scriptClicks;
 
     // Parses argv (without the program name); answers an error text for a bad command line.
     // The game-server address falls back to the GAME_SERVER_URL environment variable.

@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/GameContent.h"
+#include "app/ScriptedClicks.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/display/Display.h"
@@ -44,12 +45,14 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     RegisterGameContent();
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
+    ScriptedClicks clicks(options.scriptClicks);
     using Wall = std::chrono::steady_clock;
     auto nextFrame = Wall::now();
     while (!stop && !runtime.quitRequested()) {
         if (manual) {
             manual->Advance(options.frameSeconds);
         }
+        clicks.BeforeFrame();
         runtime.Step();
         if (options.frames && Engine::Time::frameCount() >= *options.frames) {
             break;

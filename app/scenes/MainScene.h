@@ -5,6 +5,7 @@
 namespace App {
 
 inline constexpr const char* MainSceneName = "Main";
+inline constexpr int MainSceneBuildIndex = 1;
 
 // The main scene: the culture setter, the routine provider and the managers container with every
 // service of the game below it, in the order their dependencies need.

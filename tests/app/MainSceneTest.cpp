@@ -26,7 +26,9 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
     for (auto* manager : container->GetManagers()) {
         names.push_back(manager->GetType().Name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"StateMachineManager", "DataAssetsManager"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"StateMachineManager", "DataAssetsManager", "CanvasManager",
+                                               "ColorManager", "ScreenOrientationManager", "TapjoyManager",
+                                               "IronSourceManager", "ModelManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }

@@ -1,0 +1,41 @@
+#include "app/scenes/Screens.h"
+
+#include "core/states/CanvasManager.h"
+#include "core/states/LoadingState.h"
+#include "core/states/ScreenOrientationManager.h"
+#include "core/states/StateMachineManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "engine/ui/Canvas.h"
+#include "services/policy/PolicyPopupState.h"
+#include "ui/colors/ColorManager.h"
+#include "ui/menu/MenuState.h"
+
+namespace App {
+
+using Engine::GameObject;
+
+namespace {
+
+template <class T> T* AddNamed(GameObject* parent) {
+    return GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
+}
+
+} // namespace
+
+void AddScreenServices(GameObject* managers) {
+    auto* canvases = AddNamed<Common::Managers::CanvasManager>(managers);
+    canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
+    AddNamed<GameUI::ColorManager>(managers);
+    AddNamed<Common::Managers::ScreenOrientationManager>(managers)->orientation =
+        Common::Managers::ScreenOrientationManager::EOrientation::LANDSCAPE;
+}
+
+void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
+    GameObject* states = stateMachine.gameObject();
+    stateMachine.startingState = AddNamed<States::LoadingState>(states);
+    AddNamed<States::PolicyPopupState>(states);
+    AddNamed<MainMenu::MenuState>(states);
+}
+
+} // namespace App

@@ -1,0 +1,19 @@
+#include "app/scenes/ViewTemplates.h"
+
+#include "core/states/LoadingState.h"
+#include "core/states/views/LoadingStateView.h"
+#include "engine/resources/Resources.h"
+#include "services/policy/PolicyPopupState.h"
+#include "services/policy/views/PolicyPopupView.h"
+#include "ui/menu/MenuState.h"
+#include "ui/menu/MenuStateView.h"
+
+namespace App {
+
+void RegisterViewTemplates() {
+    Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
+    Engine::Resources::RegisterPrefab(States::PolicyPopupState::viewTemplate, States::BuildPolicyPopupView);
+    Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
+}
+
+} // namespace App

@@ -1,0 +1,32 @@
+#include "core/states/GameScreenServices.h"
+
+#include "gameplay/audio/ClipsManager.h"
+#include "gameplay/audio/GameplayMixersManager.h"
+#include "gameplay/audio/Sound.h"
+#include "services/stats/FPSStatReporter.h"
+#include "services/stats/StatsManager.h"
+
+namespace States {
+
+using Common::Managers::Manager;
+
+void GameScreenServices::PlayGUISound(Gameplay::Audio::GameSound value) {
+    Common::Managers::Audio::Sound sound;
+    if (auto* clips = Manager::Get<Common::Audio::ClipsManager>()) {
+        sound.clip = clips->GetClipFor(value);
+    }
+    if (const auto* mixers = Manager::Get<Gameplay::Audio::MixersManager>()) {
+        sound.mixerGroup = mixers->uiMixerGroup;
+    }
+    sound.Play();
+}
+
+void GameScreenServices::SetFPSMode(Common::Managers::GameMode mode) {
+    const auto* stats = Manager::Get<Common::Managers::StatsManager>();
+    Common::Managers::FPSStatReporter* reporter = nullptr;
+    if (stats && stats->TryToGetReporter(reporter)) {
+        reporter->SetGameMode(mode);
+    }
+}
+
+} // namespace States

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/managers/ConfigurationException.h"
+#include "core/managers/Manager.h"
+#include "core/states/NimboUIState.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "engine/resources/Asset.h"
+#include "engine/ui/RectTransform.h"
+#include "services/translations/TranslationsManager.h"
+#include "ui/colors/ColorRepeater.h"
+#include "ui/menu/INamedState.h"
+#include "ui/menu/SubMenuStartParameter.h"
+
+#include <memory>
+#include <string>
+
+namespace MainMenu {
+
+// The base of the main menu's tabs: game screens that the menu starts and finishes itself, whose
+// views live inside the menu's content instead of directly under the canvas. A tab's finish
+// forgets its view without destroying it: the menu destroys it after sliding it out.
+template <class T> class MainMenuSubstate : public States::NimboUIState<T>, public INamedState {
+    using Base = States::NimboUIState<T>;
+
+public:
+    // The display name used when the translation key has no translation.
+    std::string _Name;
+    std::string _TranslationKey;
+    std::shared_ptr<Engine::Sprite> substateSprite;
+    std::shared_ptr<GameUI::ColorRepeater> colorRepeater;
+    // What the tab was last started with.
+    std::shared_ptr<SubMenuStartParameter> SubstateStartParameter;
+
+    // Needs a SubMenuStartParameter: the view is moved under its ParentTransform.
+    void StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) override {
+        Base::StartState(startParameter);
+        SubstateStartParameter = std::dynamic_pointer_cast<SubMenuStartParameter>(startParameter);
+        if (!SubstateStartParameter || !SubstateStartParameter->ParentTransform) {
+            throw Common::Managers::ConfigurationException(
+                Engine::Type::OfObject(*this).FullName() + " has to be started with a " +
+                Engine::Type::Of<SubMenuStartParameter>().FullName() + " holding its parent transform!");
+        }
+        this->instantiatedTemplate()->SetParent(SubstateStartParameter->ParentTransform.Get()->gameObject(),
+                                                false);
+    }
+
+    void FinishState() override {
+        this->ForgetResourceTemplate();
+        this->ForgetConnector();
+        this->instantiatedTemplate_.Reset();
+        this->ScheduleUnloadUnusedAssets();
+    }
+
+    // The translation of the tab's key, falling back to _Name.
+    std::string Name() const override {
+        const auto* translations = Common::Managers::Manager::Get<Common::Managers::TranslationsManager>();
+        return translations ? translations->GetText(_TranslationKey, _Name) : _Name;
+    }
+    std::string TranslationKey() const override { return _TranslationKey; }
+    std::shared_ptr<Engine::Sprite> StateSprite() const override { return substateSprite; }
+    Engine::RectTransform* ConnectorTransform() const override {
+        return Engine::GetRectTransform(this->instantiatedTemplate());
+    }
+    std::shared_ptr<GameUI::ColorRepeater> ColorRepeater() const override { return colorRepeater; }
+};
+
+} // namespace MainMenu

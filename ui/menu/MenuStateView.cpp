@@ -1,0 +1,23 @@
+#include "ui/menu/MenuStateView.h"
+
+#include "core/states/views/ViewLayout.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/menu/MenuStateConnector.h"
+
+namespace MainMenu {
+
+using Common::Managers::States::UI::ViewLayout;
+using Engine::Color;
+
+Engine::GameObject* BuildMenuStateView(Engine::GameObject* parent) {
+    Engine::GameObject* root = ViewLayout::Stretched("MenuStateView", parent);
+    ViewLayout::AddImage(root, Color(0.09f, 0.11f, 0.19f, 1));
+    root->AddComponent<MenuStateConnector>();
+    Engine::Text* title = ViewLayout::AddLabel(ViewLayout::Centered("Title", root, {1000, 160}), "MAIN MENU",
+                                               96, Color::white(), Engine::TextAnchor::MiddleCenter);
+    title->fontStyle = Engine::FontStyle::Bold;
+    return root;
+}
+
+} // namespace MainMenu
