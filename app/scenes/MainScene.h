@@ -5,6 +5,8 @@
 namespace App {
 
 inline constexpr const char* MainSceneName = "Main";
+// The game's identifier at the servers and the key of its built-in runtime data.
+inline constexpr const char* GameName = "crystalarena";
 inline constexpr int MainSceneBuildIndex = 1;
 
 // The main scene: the culture setter, the routine provider and the managers container with every

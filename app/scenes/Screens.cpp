@@ -23,9 +23,12 @@ template <class T> T* AddNamed(GameObject* parent) {
 
 } // namespace
 
-void AddScreenServices(GameObject* managers) {
+void AddCanvasManager(GameObject* managers) {
     auto* canvases = AddNamed<Common::Managers::CanvasManager>(managers);
     canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
+}
+
+void AddInterfaceServices(GameObject* managers) {
     AddNamed<GameUI::ColorManager>(managers);
     AddNamed<Common::Managers::ScreenOrientationManager>(managers)->orientation =
         Common::Managers::ScreenOrientationManager::EOrientation::LANDSCAPE;

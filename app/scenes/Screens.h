@@ -9,9 +9,10 @@ class StateMachineManager;
 
 namespace App {
 
-// The main scene's interface services below the managers container: the canvas service with the
-// main canvas (and its event system), the named colours and the screen orientation.
-void AddScreenServices(Engine::GameObject* managers);
+// The canvas service below the managers container, with the main canvas and its event system.
+void AddCanvasManager(Engine::GameObject* managers);
+// The named colours and the screen orientation below the managers container.
+void AddInterfaceServices(Engine::GameObject* managers);
 
 // The screens below the state machine: the loading screen (the starting state), the consent popup
 // and the main menu.

@@ -24,11 +24,30 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
     ASSERT_TRUE(container);
     std::vector<std::string> names;
     for (auto* manager : container->GetManagers()) {
-        names.push_back(manager->GetType().Name());
+        names.push_back(manager->GetType().FullName());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"StateMachineManager", "DataAssetsManager", "CanvasManager",
-                                               "ColorManager", "ScreenOrientationManager", "TapjoyManager",
-                                               "IronSourceManager", "ModelManager"}));
+    // The default head first (its declared dependencies need this order), then the game's services.
+    EXPECT_EQ(names, (std::vector<std::string>{"Common.Managers.ConnectionInfoManager",
+                                               "Common.Managers.StatsManager",
+                                               "Common.Managers.TranslationsManager",
+                                               "Common.Managers.LocalNotificationsManager",
+                                               "Common.Managers.RetentionNotificationsManager",
+                                               "Common.Managers.FeedbackManager",
+                                               "Common.Managers.CrosspromoManager",
+                                               "Common.Managers.TotalPlaytimeManager",
+                                               "Common.Managers.CanvasManager",
+                                               "Common.Managers.TapjoyManager",
+                                               "Common.Managers.StateMachineManager",
+                                               "WebRequestManager",
+                                               "Gameplay.ModelManager",
+                                               "DataAssetsManager",
+                                               "Common.Managers.IronSourceManager",
+                                               "GameUI.ColorManager",
+                                               "Common.Managers.ScreenOrientationManager",
+                                               "Common.Managers.SoundsManager",
+                                               "Common.Audio.ClipsManager",
+                                               "Common.Audio.MixersManager",
+                                               "Gameplay.Audio.MixersManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }

@@ -1,5 +1,6 @@
 #include "core/managers/ManagersContainer.h"
 
+#include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/PlayerSession.h"
 #include "core/managers/AutoManagersContainer.h"
 #include "core/managers/Manager.h"
@@ -275,16 +276,34 @@ TEST_F(ManagersContainerTest, AppendIfNotPresentAddsANamedChildWithoutInitialisi
     EXPECT_EQ(initialised, (std::vector<std::string>{"Alpha", "Beta"}));
 }
 
-TEST_F(ManagersContainerTest, TheAutomaticContainerAppendsTheStateMachineOnce) {
-    Common::Managers::AutoManagersContainer* container = nullptr;
+TEST_F(ManagersContainerTest, TheAutomaticContainerAppendsTheDefaultHeadOnceInItsOrder) {
+    using Common::Managers::AutoManagersContainer;
+    // The only ad configuration, the default networks, brings the offerwall manager at 9.
+    const std::vector<std::string> withOfferwall = {"ConnectionInfoManager",
+                                                    "StatsManager",
+                                                    "TranslationsManager",
+                                                    "LocalNotificationsManager",
+                                                    "RetentionNotificationsManager",
+                                                    "FeedbackManager",
+                                                    "CrosspromoManager",
+                                                    "TotalPlaytimeManager",
+                                                    "CanvasManager",
+                                                    "TapjoyManager",
+                                                    "StateMachineManager"};
+    AutoManagersContainer* container = nullptr;
     CoreTesting::BuildScene([&] {
-        container = GameObject::Create("Managers")->AddComponent<Common::Managers::AutoManagersContainer>();
+        container = GameObject::Create("Managers")->AddComponent<AutoManagersContainer>();
+        container->gamename = "some-game";
     });
-    EXPECT_EQ(ManagersContainer::get(), container);
     auto added = container->AppendDefaultManagers();
-    ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0]->gameObject()->GetName(), "StateMachineManager");
-    EXPECT_EQ(Manager::Get<Common::Managers::StateMachineManager>(), added[0]);
+    std::vector<std::string> names;
+    for (int i = 0; i < container->gameObject()->childCount(); ++i) {
+        names.push_back(container->gameObject()->GetChild(i)->GetName());
+    }
+    EXPECT_EQ(names, withOfferwall);
+    EXPECT_EQ(added.size(), withOfferwall.size());
+    EXPECT_EQ(Manager::Get<Common::Managers::ConnectionInfoManager>()->gameName, "some-game");
+    EXPECT_EQ(Manager::Get<Common::Managers::StateMachineManager>(), added.back());
     EXPECT_TRUE(container->AppendDefaultManagers().empty());
 }
 
