@@ -1,0 +1,77 @@
+#include "app/GameContent.h"
+#include "app/scenes/MainScene.h"
+#include "core/managers/Manager.h"
+#include "core/model/ModelManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenes/SceneManager.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// The game's settings across runs: the built-in values when no server answers, and a downloaded
+// copy that the next run starts from.
+namespace {
+
+constexpr const char* TunedKey = "rateusreminder.games.won"; // declared INT, default 2
+
+class SettingsRunTest : public ::testing::Test {
+protected:
+    // One run of the game's main scene on the shared data folder, against `serverUrl`.
+    std::unique_ptr<Testing::TestRuntime> Start(const std::string& serverUrl) {
+        Engine::RuntimeConfig config;
+        config.device.persistentDataPath = data.path();
+        config.serverUrl = serverUrl;
+        auto run = std::make_unique<Testing::TestRuntime>(config);
+        App::RegisterGameContent();
+        Engine::SceneManager::LoadScene(App::MainSceneName);
+        return run;
+    }
+    static Gameplay::ModelManager& Model() {
+        return *Common::Managers::Manager::Get<Gameplay::ModelManager>();
+    }
+    static int Tuned() { return Model().safeModel()->settings().GetInt(TunedKey); }
+
+    // A loopback address on which nothing listens.
+    static std::string ClosedAddress() {
+        Testing::FakeGameServer gone;
+        return gone.BaseUrl();
+    }
+
+    Testing::TempFolder data;
+};
+
+TEST_F(SettingsRunTest, WithNoServerTheGameStartsFromTheBuiltInSettingsAndGoesOn) {
+    auto run = Start(ClosedAddress());
+    EXPECT_EQ(Tuned(), 2);
+    run->Run(40.0); // past the 30-s settings wait
+    EXPECT_FALSE(Model().modelDownloaded());
+    EXPECT_EQ(Tuned(), 2);
+    EXPECT_NE(Model().safeModel(), nullptr);
+}
+
+TEST_F(SettingsRunTest, DownloadedSettingsAreSavedAndTheNextRunStartsFromThem) {
+    {
+        Testing::FakeGameServer server;
+        server.SetReply("/game/getSettingsURL", {200, server.Url("files/settings.json")});
+        server.SetReply("/files/settings.json",
+                        {200, R"({"rateusreminder.games.won": 7})", "application/json"});
+        auto run = Start(server.BaseUrl());
+        // A real loopback request is in flight: PumpUntil pauses 1 ms of wall time between frames.
+        ASSERT_TRUE(Testing::PumpUntil(*run, [] { return Model().modelDownloaded(); }));
+        EXPECT_EQ(Tuned(), 7);
+        auto forms = server.RequestsTo("/game/getSettingsURL");
+        ASSERT_EQ(forms.size(), 1u);
+        EXPECT_EQ(forms[0].form.at(2), (std::pair<std::string, std::string>{"gamename", App::GameName}));
+    }
+    {
+        Engine::PreferenceStore saved(data.path() / "preferences.sqlite");
+        EXPECT_EQ(saved.GetInt(std::string("int.prefix.") + TunedKey), 7);
+    }
+    auto next = Start(ClosedAddress());
+    EXPECT_EQ(Tuned(), 7);
+    EXPECT_FALSE(Model().modelDownloaded());
+}
+
+} // namespace
