@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
-#include "services/translations/UpperInvariant.h"
+#include "utilities/extensions/Utf8.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <exception>
@@ -87,7 +87,7 @@ std::string TranslationsManager::GetText(const std::string& key, const std::stri
     const std::string& text = !safeModel || key.empty() || !safeModel->settings().HasString(key)
                                   ? fallback
                                   : safeModel->settings().GetStrings().at(key);
-    return AllUpper ? UpperInvariant(text) : text;
+    return AllUpper ? Utf8::ToUpper(text) : text;
 }
 
 } // namespace Common::Managers

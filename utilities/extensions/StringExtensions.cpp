@@ -1,5 +1,8 @@
 #include "utilities/extensions/StringExtensions.h"
 
+#include "utilities/extensions/UnicodeLocale.h"
+#include "utilities/extensions/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <locale.h>
@@ -11,9 +14,7 @@ namespace {
 
 // ---- UTF-8 ----
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+using Utf8::IsContinuation;
 
 // Byte offset of the character with the given index (the length when the text is shorter).
 size_t OffsetOfCharacter(std::string_view text, size_t index) {
@@ -35,59 +36,9 @@ size_t CharacterCount(std::string_view text) {
     return count;
 }
 
-// Decodes the character at `offset`; an invalid byte is taken alone as U+FFFD with `valid` false.
-struct Decoded {
-    char32_t code;
-    size_t length;
-    bool valid;
-};
-Decoded DecodeAt(std::string_view text, size_t offset) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(offset);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    if (length == 0 || offset + length > text.size()) {
-        return {0xFFFD, 1, false};
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(offset + i))) {
-            return {0xFFFD, 1, false};
-        }
-        code = (code << 6) | (byte(offset + i) & 0x3F);
-    }
-    return {code, length, true};
-}
-
-void Encode(char32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // ---- character classes for title casing ----
 
-// The C library's Unicode classes of the UTF-8 C locale, independent of the process locale;
-// without that locale only ASCII letters are letters.
-locale_t UnicodeLocale() {
-    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
+using Utf8::UnicodeLocale;
 
 // Combining marks, which belong to the word they follow.
 bool IsMark(char32_t c) {
@@ -126,25 +77,11 @@ bool IsWordSeparator(char32_t c) {
            iswpunct_l(w, UnicodeLocale()) || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF;
 }
 
-char32_t ToUpper(char32_t c) {
-    if (c < 0x80 || !UnicodeLocale()) {
-        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    }
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), UnicodeLocale()));
-}
-
-char32_t ToLower(char32_t c) {
-    if (c < 0x80 || !UnicodeLocale()) {
-        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-    }
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), UnicodeLocale()));
-}
-
 void AppendLowered(std::string_view text, std::string& out) {
     for (size_t i = 0; i < text.size();) {
-        Decoded d = DecodeAt(text, i);
+        Utf8::Decoded d = Utf8::DecodeAt(text, i);
         if (d.valid) {
-            Encode(ToLower(d.code), out);
+            Utf8::Append(Utf8::ToLower(d.code), out);
         } else {
             out += text[i];
         }
@@ -378,20 +315,20 @@ std::string ToTitleCase(std::string_view mText) {
     std::string result;
     size_t i = 0;
     while (i < mText.size()) {
-        Decoded d = DecodeAt(mText, i);
+        Utf8::Decoded d = Utf8::DecodeAt(mText, i);
         if (!d.valid || !IsLetter(d.code)) {
             result += mText.substr(i, d.length);
             i += d.length;
             continue;
         }
-        Encode(ToUpper(d.code), result);
+        Utf8::Append(Utf8::ToUpper(d.code), result);
         i += d.length;
         // The rest of the word, in stretches that end at apostrophes: each stretch is lowered
         // when the word so far holds a lower-case letter, and after an apostrophe it always is.
         bool hasLowerCase = IsLowerLetter(d.code);
         size_t stretchStart = i;
         while (i < mText.size()) {
-            Decoded next = DecodeAt(mText, i);
+            Utf8::Decoded next = Utf8::DecodeAt(mText, i);
             if (next.valid && IsLetter(next.code)) {
                 hasLowerCase = hasLowerCase || IsLowerLetter(next.code);
             } else if (mText[i] == '\'') {

@@ -1,28 +1,9 @@
 #include "utilities/json/EngineExtensions.h"
 
+#include "utilities/extensions/Utf8.h"
+
 namespace Common::Utils::EngineExtensions {
 namespace {
-
-void AppendUtf8(char32_t code, std::string& out) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        code = 0xFFFD;
-    }
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> mark) {
     return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
@@ -42,7 +23,7 @@ std::string FromUtf16(const std::vector<uint8_t>& bytes, bool bigEndian) {
                 i += 2;
             }
         }
-        AppendUtf8(code, out);
+        Utf8::Append(code, out);
     }
     return out;
 }
@@ -53,7 +34,7 @@ std::string FromUtf32(const std::vector<uint8_t>& bytes, bool bigEndian) {
         char32_t code =
             bigEndian ? (char32_t(bytes[i]) << 24 | bytes[i + 1] << 16 | bytes[i + 2] << 8 | bytes[i + 3])
                       : (char32_t(bytes[i + 3]) << 24 | bytes[i + 2] << 16 | bytes[i + 1] << 8 | bytes[i]);
-        AppendUtf8(code, out);
+        Utf8::Append(code, out);
     }
     return out;
 }

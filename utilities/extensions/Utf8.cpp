@@ -1,44 +1,37 @@
-#include "services/translations/UpperInvariant.h"
+#include "utilities/extensions/Utf8.h"
 
-#include <clocale>
-#include <cwctype>
+#include "utilities/extensions/UnicodeLocale.h"
+
 #include <locale.h>
 #include <wctype.h>
 
-namespace Common::Managers {
+namespace Utf8 {
 
-namespace {
-
-// The C library's Unicode case mapping, independent of the process locale.
-locale_t UnicodeLocale() {
-    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// The code point starting at `at` and its length in bytes; length 0 for bytes that are not a
-// well-formed sequence.
-std::pair<char32_t, size_t> Decode(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
+Decoded DecodeAt(std::string_view text, size_t offset) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(offset);
     size_t length = lead < 0x80           ? 1
                     : (lead >> 5) == 0x6  ? 2
                     : (lead >> 4) == 0xE  ? 3
                     : (lead >> 3) == 0x1E ? 4
                                           : 0;
-    if (length == 0 || at + length > text.size()) {
-        return {0, 0};
+    if (length == 0 || offset + length > text.size()) {
+        return {0xFFFD, 1, false};
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return {0, 0};
+        if (!IsContinuation(byte(offset + i))) {
+            return {0xFFFD, 1, false};
         }
-        code = (code << 6) | (byte(at + i) & 0x3F);
+        code = (code << 6) | (byte(offset + i) & 0x3F);
     }
-    return {code, length};
+    return {code, length, true};
 }
 
-void Encode(char32_t code, std::string& out) {
+void Append(char32_t code, std::string& out) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        code = 0xFFFD;
+    }
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -56,29 +49,33 @@ void Encode(char32_t code, std::string& out) {
     }
 }
 
-char32_t Upper(char32_t c) {
+char32_t ToUpper(char32_t c) {
     if (c < 0x80 || !UnicodeLocale()) {
         return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
     }
     return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), UnicodeLocale()));
 }
 
-} // namespace
+char32_t ToLower(char32_t c) {
+    if (c < 0x80 || !UnicodeLocale()) {
+        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+    }
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), UnicodeLocale()));
+}
 
-std::string UpperInvariant(std::string_view text) {
+std::string ToUpper(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        auto [code, length] = Decode(text, i);
-        if (length == 0) {
-            result += text[i];
-            i += 1;
+        Decoded d = DecodeAt(text, i);
+        if (d.valid) {
+            Append(ToUpper(d.code), result);
         } else {
-            Encode(Upper(code), result);
-            i += length;
+            result += text[i];
         }
+        i += d.length;
     }
     return result;
 }
 
-} // namespace Common::Managers
+} // namespace Utf8
