@@ -20,6 +20,9 @@ public:
 
     PlacementHandle CreatePlacement(const std::string&) override { return nextPlacement++; }
     void RequestContent(PlacementHandle) override {}
+    bool IsContentReady(PlacementHandle) const override { return false; }
+    // Never asked: no content is ever ready.
+    void ShowContent(PlacementHandle) override {}
 
     void Update() override;
 

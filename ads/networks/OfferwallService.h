@@ -33,6 +33,9 @@ public:
 
     virtual PlacementHandle CreatePlacement(const std::string& placementName) = 0;
     virtual void RequestContent(PlacementHandle placement) = 0;
+    // Whether the placement's requested content has arrived and can be shown.
+    virtual bool IsContentReady(PlacementHandle placement) const = 0;
+    virtual void ShowContent(PlacementHandle placement) = 0;
 
     virtual void Update() = 0;
 };

@@ -64,6 +64,29 @@ void TapjoyManager::DefinePlacement(const std::string& placementId) {
     Offerwall().RequestContent(placement);
 }
 
+bool TapjoyManager::ShowPlacement(const std::string& placementId) {
+    if (!connected_) {
+        Log::Warning("Not connected to Tapjoy!");
+        return false;
+    }
+    auto found = idToPlacement.find(placementId);
+    if (found == idToPlacement.end()) {
+        Log::Warning("Placement " + placementId + " isn't defined! Trying to define placement!");
+        DefinePlacement(placementId);
+        return false;
+    }
+    const OfferwallService::PlacementHandle placement = found->second;
+    if (!Offerwall().IsContentReady(placement)) {
+        if (verbose) {
+            Log::Info("Tapjoy placement not ready for placement id: " + placementId);
+        }
+        return false;
+    }
+    Offerwall().ShowContent(placement);
+    Offerwall().RequestContent(placement);
+    return true;
+}
+
 void TapjoyManager::OnConnectSuccess() {
     connected_ = true;
     std::vector<OnConnected> waiting = std::move(onConnectedCallbacks);

@@ -32,6 +32,10 @@ public:
     void AddOnConnectedCallback(OnConnected onConnected);
     // Creates the placement and requests its content; warns when not connected or already defined.
     void DefinePlacement(const std::string& placementId);
+    // Shows the placement's content when it is ready and requests the next content at once; true
+    // only when content was shown. An unknown placement is defined (its content requested) and
+    // the answer is false.
+    bool ShowPlacement(const std::string& placementId);
 
 protected:
     void Init() override {}

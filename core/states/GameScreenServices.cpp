@@ -1,5 +1,9 @@
 #include "core/states/GameScreenServices.h"
 
+#include "ads/banners/AdsContext.h"
+#include "ads/gating/GlobalBannerModule.h"
+#include "ads/unlock/AdUnlockHandler.h"
+#include "core/model/ModelManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "gameplay/audio/Sound.h"
@@ -9,6 +13,23 @@
 namespace States {
 
 using Common::Managers::Manager;
+
+std::string GameScreenServices::AdContext(const Engine::Object& state) {
+    return Common::Managers::AdsContext::StateToStringId(state);
+}
+
+bool GameScreenServices::BannerEnabled(const Gameplay::ModelManager* model, const Engine::Object& state) {
+    return model && model->globalBanner && model->globalBanner->BannerEnabled(AdContext(state));
+}
+
+bool GameScreenServices::HasToShowGlobalBanner(const Gameplay::ModelManager* model) {
+    return model && model->globalBanner && model->globalBanner->HasToShowGlobalBanner();
+}
+
+bool GameScreenServices::IsAdsFree() {
+    const Common::Managers::AdUnlockHandler* handler = Common::Managers::AdUnlockHandler::get();
+    return handler && handler->IsAdsFree();
+}
 
 void GameScreenServices::PlayGUISound(Gameplay::Audio::GameSound value) {
     Common::Managers::Audio::Sound sound;

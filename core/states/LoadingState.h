@@ -35,6 +35,8 @@ public:
     void StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) override;
     void UpdateState() override;
     void FinishState() override;
+    // The loading screen never shows the banner.
+    bool canShowBanner() const override { return false; }
 
     // Whether the default consent page was accepted on some start.
     static bool wasRodoShown();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Common::Managers;
 
@@ -17,6 +18,7 @@ class RecordingOfferwall : public OfferwallService {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> placements;
+    std::set<std::string> ready;
     OfferwallListener* listener = nullptr;
     bool isConnected = false;
 
@@ -33,8 +35,11 @@ public:
         placements.push_back(name);
         return static_cast<PlacementHandle>(placements.size());
     }
-    void RequestContent(PlacementHandle placement) override {
-        calls.push_back("request " + placements[static_cast<size_t>(placement - 1)]);
+    void RequestContent(PlacementHandle placement) override { calls.push_back("request " + Name(placement)); }
+    bool IsContentReady(PlacementHandle placement) const override { return ready.contains(Name(placement)); }
+    void ShowContent(PlacementHandle placement) override { calls.push_back("show " + Name(placement)); }
+    std::string Name(PlacementHandle placement) const {
+        return placements[static_cast<size_t>(placement - 1)];
     }
     void Update() override {}
 
@@ -117,6 +122,28 @@ TEST_F(TapjoyManagerTest, PlacementsAreDefinedOnlyOnceConnected) {
     EXPECT_EQ(offerwall->placements, std::vector<std::string>{"Pause"});
     EXPECT_EQ(offerwall->calls.back(), "request Pause");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Placement already defined: Pause"));
+}
+
+TEST_F(TapjoyManagerTest, APlacementIsShownOnlyOnceDefinedAndReadyAndItsNextContentIsRequested) {
+    UseRecording();
+    Testing::LogCapture log;
+    EXPECT_FALSE(tapjoy->ShowPlacement("lose"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Not connected to Tapjoy!"));
+    tapjoy->OnConsentSpecified(true);
+    offerwall->ReportConnected();
+    offerwall->calls.clear();
+
+    EXPECT_FALSE(tapjoy->ShowPlacement("lose"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Warning, "Placement lose isn't defined! Trying to define placement!"));
+    EXPECT_EQ(offerwall->calls, std::vector<std::string>{"request lose"});
+    EXPECT_FALSE(tapjoy->ShowPlacement("lose"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Tapjoy placement not ready for placement id: lose"));
+
+    offerwall->ready.insert("lose");
+    offerwall->calls.clear();
+    EXPECT_TRUE(tapjoy->ShowPlacement("lose"));
+    EXPECT_EQ(offerwall->calls, (std::vector<std::string>{"show lose", "request lose"}));
 }
 
 TEST_F(TapjoyManagerTest, TheGamesPlacementsAreDefinedWithEverySuffixOnConnection) {

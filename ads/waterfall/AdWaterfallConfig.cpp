@@ -1,0 +1,126 @@
+#include "ads/waterfall/AdWaterfallConfig.h"
+
+#include "ads/networks/PerGameKey.h"
+#include "ads/waterfall/AdWaterfallOrdersModule.h"
+#include "engine/log/Log.h"
+
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <stdexcept>
+#include <utility>
+
+namespace Common::Waterfall {
+
+using Common::Utils::Json;
+
+namespace {
+
+// Standard Base64 (white space ignored, padding required).
+std::vector<unsigned char> DecodeBase64(const std::string& text) {
+    std::string compact;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            compact += c;
+        }
+    }
+    const size_t padding = compact.ends_with("==") ? 2 : compact.ends_with("=") ? 1 : 0;
+    if (compact.size() % 4 != 0 || compact.find('=') < compact.size() - padding) {
+        throw std::runtime_error("The configuration is not valid Base64.");
+    }
+    std::vector<unsigned char> bytes(compact.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(compact.data()),
+                                        static_cast<int>(compact.size()));
+    if (decoded < 0) {
+        throw std::runtime_error("The configuration is not valid Base64.");
+    }
+    bytes.resize(static_cast<size_t>(decoded) - padding);
+    return bytes;
+}
+
+// A parse error's message without the configuration text it quotes.
+std::string WithoutQuotedText(const std::string& message) {
+    return message.substr(0, message.find("; last read:"));
+}
+
+// A copy of a secret, wiped when it goes.
+struct WipedText {
+    std::string text;
+    ~WipedText() { OPENSSL_cleanse(text.data(), text.size()); }
+};
+
+std::string NotShown(const std::string& text) {
+    return "(" + std::to_string(text.size()) + " bytes, not shown)";
+}
+
+} // namespace
+
+AdWaterfallConfig::AdWaterfallConfig(const Common::Model::Settings& modelSettings,
+                                     AdWaterfallSettings::Definitions steps)
+    : waterfallSettings_(std::move(steps)), modelSettings(modelSettings) {}
+
+void AdWaterfallConfig::Deserialize() {
+    const std::string received =
+        modelSettings.GetString(Common::Managers::AdWaterfallOrdersModule::SERIALIZED_CONFIG_KEY, "");
+    if (received.empty()) {
+        waterfallSettings_.ReadSettingsFrom(modelSettings);
+        return;
+    }
+    std::string toParse = received;
+    if (received.front() != '{') {
+        try {
+            const std::vector<unsigned char> bytes = DecodeBase64(received);
+            if (bytes.size() < IV_SIZE) {
+                throw std::runtime_error("The configuration is shorter than its initialisation vector.");
+            }
+            toParse = Decrypt(std::vector<unsigned char>(bytes.begin(), bytes.begin() + IV_SIZE),
+                              std::vector<unsigned char>(bytes.begin() + IV_SIZE, bytes.end()));
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("Waterfall decryption exception: ") + error.what());
+        }
+    }
+    if (toParse.empty()) {
+        return;
+    }
+    Json parsed;
+    try {
+        parsed = Json::parse(toParse);
+    } catch (const Json::exception& error) {
+        Engine::Log::Error("Waterfall deserialization exception: " + WithoutQuotedText(error.what()));
+        parsed = nullptr;
+    }
+    if (parsed.is_null() || !waterfallSettings_.ReadSettingsFrom(parsed)) {
+        Engine::Log::Error("Server sent invalid waterfall config! " + NotShown(received));
+    }
+}
+
+std::string AdWaterfallConfig::Decrypt(const std::vector<unsigned char>& ivBytes,
+                                       const std::vector<unsigned char>& cipherBytes) {
+    const WipedText key{Common::Managers::PerGameKey(DECRYPT_PASS_KEY)};
+    if (key.text.size() != 32) {
+        throw std::runtime_error("The waterfall decryption key of this build is not 32 characters long.");
+    }
+    if (ivBytes.size() != IV_SIZE) {
+        throw std::runtime_error("The initialisation vector is not 16 bytes long.");
+    }
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+    std::string plain(cipherBytes.size() + IV_SIZE, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    int written = 0;
+    int finalWritten = 0;
+    if (!context ||
+        EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.text.data()), ivBytes.data()) != 1 ||
+        EVP_DecryptUpdate(context.get(), out, &written, cipherBytes.data(),
+                          static_cast<int>(cipherBytes.size())) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1) {
+        ERR_clear_error();
+        throw std::runtime_error("The cipher text or its padding is invalid.");
+    }
+    plain.resize(static_cast<size_t>(written + finalWritten));
+    return plain;
+}
+
+} // namespace Common::Waterfall
