@@ -13,12 +13,16 @@ TestRuntime::TestRuntime(Options options) {
     config.device.persistentDataPath = options.dataFolder;
     clock_ = std::make_shared<Engine::ManualClock>();
     config.clock = clock_;
+    config.seed = DefaultSeed;
     runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
 }
 
 TestRuntime::TestRuntime(Engine::RuntimeConfig config) {
     clock_ = std::make_shared<Engine::ManualClock>();
     config.clock = clock_;
+    if (!config.seed) {
+        config.seed = DefaultSeed;
+    }
     runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
 }
 

@@ -12,9 +12,11 @@
 namespace Testing {
 
 // A runtime on a manual clock with an in-memory preference store (or one in a folder of its own),
-// stepped by hand: 120 s of game run in milliseconds.
+// stepped by hand: 120 s of game run in milliseconds. The shared random source is seeded, so every
+// run of a test draws the same numbers.
 class TestRuntime {
 public:
+    static constexpr uint64_t DefaultSeed = 20261227;
     struct Options {
         bool persistentPreferences = false;
         std::filesystem::path dataFolder; // persistent data folder

@@ -161,7 +161,8 @@ TEST_F(PlaylistTest, PausesBetweenClipsAndJittersThePitch) {
     auto starts = Listen(60);
     ASSERT_GE(starts.size(), 8u);
     for (size_t i = 1; i < starts.size(); ++i) {
-        float gap = starts[i].at - starts[i - 1].at - 1.0f; // after the 1-s clip ended
+        // After the previous 1-s clip ended, which its pitch shortened or lengthened.
+        float gap = starts[i].at - starts[i - 1].at - 1.0f / starts[i - 1].pitch;
         EXPECT_GE(gap, 2.0f - 2 * kFrame) << i;
         EXPECT_LE(gap, 5.0f + 2 * kFrame) << i;
     }

@@ -24,7 +24,7 @@ TEST(MiscTest, HexToColor) {
     ExpectColor(Misc::HexToColor("#FFF"), 1, 0, 1, 1);
     ExpectColor(Misc::HexToColor("#FFFFF"), 1, 0, 1, 1);
     ExpectColor(Misc::HexToColor("ff80ff7"), 1, 128 / 255.0f, 1, 1); // seven digits: the extra one is ignored
-    ExpectColor(Misc::HexToColor(" F0 00F"), 15 / 255.0f, 0, 0, 1); // pairs " F", "0 ", "00"
+    ExpectColor(Misc::HexToColor(" F0 00F"), 15 / 255.0f, 0, 0, 1);  // pairs " F", "0 ", "00"
     EXPECT_THROW(Misc::HexToColor("GG0000"), std::invalid_argument);
 }
 
