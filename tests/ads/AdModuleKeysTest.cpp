@@ -7,31 +7,17 @@
 #include "ads/gating/SeeOtherGamesModule.h"
 #include "ads/gating/TimeBasedAdRequirementsModule.h"
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Common::Managers;
-using ServicesTesting::DeclaredKey;
+using Testing::Declared;
+using Testing::DeclaredKey;
+using Testing::KeysCase;
 
 namespace {
-
-struct KeysCase {
-    const char* name;
-    std::function<Common::Model::ModelDescription()> declare;
-    std::vector<DeclaredKey> keys;
-};
-
-template <class Module> std::function<Common::Model::ModelDescription()> Declared() {
-    return [] {
-        Common::Model::ModelDescription description(8);
-        Module module;
-        module.FillModelDescription(description);
-        return description;
-    };
-}
 
 std::vector<DeclaredKey> AdRequirementKeys() {
     std::vector<DeclaredKey> keys;
@@ -52,7 +38,7 @@ class AdModuleKeysTest : public ::testing::TestWithParam<KeysCase> {};
 
 TEST_P(AdModuleKeysTest, EachModuleDeclaresItsKeysWithKindsAndDefaults) {
     Testing::TestRuntime test;
-    ServicesTesting::ExpectDeclares(GetParam().declare(), GetParam().keys);
+    Testing::ExpectDeclares(GetParam().declare(), GetParam().keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,31 +2,17 @@
 #include "services/policy/PolicyPopupModule.h"
 #include "services/rankings/RankingsModule.h"
 #include "services/rankings/ScoringRequirementsModule.h"
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Common::Managers;
-using ServicesTesting::DeclaredKey;
+using Testing::Declared;
+using Testing::DeclaredKey;
+using Testing::KeysCase;
 
 namespace {
-
-struct KeysCase {
-    const char* name;
-    std::function<Common::Model::ModelDescription()> declare;
-    std::vector<DeclaredKey> keys;
-};
-
-template <class Module> std::function<Common::Model::ModelDescription()> Declared() {
-    return [] {
-        Common::Model::ModelDescription description(8);
-        Module module;
-        module.FillModelDescription(description);
-        return description;
-    };
-}
 
 std::vector<DeclaredKey> PolicyKeys() {
     std::vector<DeclaredKey> keys;
@@ -49,7 +35,7 @@ class ModuleKeysTest : public ::testing::TestWithParam<KeysCase> {};
 
 TEST_P(ModuleKeysTest, EachModuleDeclaresItsKeysWithKindsAndDefaults) {
     Testing::TestRuntime test;
-    ServicesTesting::ExpectDeclares(GetParam().declare(), GetParam().keys);
+    Testing::ExpectDeclares(GetParam().declare(), GetParam().keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(

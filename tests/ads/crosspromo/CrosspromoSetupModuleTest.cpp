@@ -2,8 +2,8 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "tests/services/support/ManagersScene.h"
-#include "tests/services/support/ModuleHarness.h"
 #include "tests/services/support/ServicesRuntime.h"
+#include "tests/support/SettingsModuleTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class CrosspromoSetupModuleTest : public ::testing::Test {
 protected:
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
-    ServicesTesting::ModuleHarness<CrosspromoSetupModule> harness;
+    Testing::ModuleHarness<CrosspromoSetupModule> harness;
     CrosspromoSetupModule& module = harness.module;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "tests/services/support/ManagersScene.h"
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
 
     Testing::TestRuntime test;
     Testing::LogCapture log;
-    ServicesTesting::ModuleHarness<AllInOneAdRequirementsModule> harness;
+    Testing::ModuleHarness<AllInOneAdRequirementsModule> harness;
 };
 
 TEST_F(AllInOneAdRequirementsModuleTest, AContextWithoutAnEnabledEntryNeverShowsAds) {

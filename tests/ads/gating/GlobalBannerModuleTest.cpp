@@ -2,7 +2,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ protected:
     void Session(int number) { Engine::PlayerPrefs::SetInt("playerSessionNo", number); }
 
     Testing::TestRuntime test;
-    ServicesTesting::ModuleHarness<GlobalBannerModule> harness;
+    Testing::ModuleHarness<GlobalBannerModule> harness;
     GlobalBannerModule& module = harness.module;
 };
 

@@ -1,7 +1,6 @@
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
 
 #include "core/model/SafeModel.h"
-#include "tests/services/support/ModuleHarness.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>

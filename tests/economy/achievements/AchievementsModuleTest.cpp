@@ -20,7 +20,7 @@ TEST(AchievementsModuleTest, DeclaresTheSwitchAndTheToastWait) {
 }
 
 TEST(AchievementsModuleTest, TheFrameworkAndEachAchievementAreOnOnlyAtExactlyOne) {
-    Testing::ModuleWithDefaults<AchievementsModule> achievements;
+    Testing::ModuleHarness<AchievementsModule> achievements;
     EXPECT_TRUE(achievements.module.IsEnabled());
     EXPECT_FLOAT_EQ(achievements.module.GetToastWaitTime(), 5.0f);
     achievements.settings.SetInt("achievements.enabled", 2);
@@ -36,7 +36,7 @@ TEST(AchievementsModuleTest, TheFrameworkAndEachAchievementAreOnOnlyAtExactlyOne
 }
 
 TEST(AchievementsModuleTest, GroupsStepsAndRewardsFallBackToTheirDefaults) {
-    Testing::ModuleWithDefaults<AchievementsModule> achievements;
+    Testing::ModuleHarness<AchievementsModule> achievements;
     achievements.settings.SetInt("achievement.group.wins", 2);
     achievements.settings.SetString("achievement.group.swap.2", "5");
     achievements.settings.SetFloat("achievement.needed.to.unlock.wins.0", 10.0f);

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<Rewards::RewardType> hard = std::make_shared<NamedRewardType>("Hard");
     std::shared_ptr<Chests::Chest> wooden = std::make_shared<Chests::Chest>("Wooden");
     std::shared_ptr<Chests::Chest> golden = std::make_shared<Chests::Chest>("Golden");
-    Testing::ModuleWithDefaults<ChestModule> chests;
+    Testing::ModuleHarness<ChestModule> chests;
 };
 
 TEST_F(ChestModuleTest, DeclaresNoKeysAndReadsItsDefaultsFromCode) {

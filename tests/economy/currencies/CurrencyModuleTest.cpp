@@ -25,7 +25,7 @@ TEST(CurrencyModuleTest, DeclaresItsSixIntegerKeysWithTheirDefaults) {
 }
 
 TEST(CurrencyModuleTest, AdAndStockValuesFollowTheLiveStore) {
-    Testing::ModuleWithDefaults<CurrencyModule> currency;
+    Testing::ModuleHarness<CurrencyModule> currency;
     EXPECT_EQ(currency.module.SoftCurrencyPerAd(4), 50);
     EXPECT_EQ(currency.module.GetHardCurrencyPerAd(), 25);
     EXPECT_EQ(currency.module.GetHardCurrencyForStart(), 0);
@@ -52,7 +52,7 @@ struct PriceCase {
 class CurrencyPriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(CurrencyPriceTest, APriceIsAFloatOrParsedTextElseTheDefault) {
-    Testing::ModuleWithDefaults<CurrencyModule> currency;
+    Testing::ModuleHarness<CurrencyModule> currency;
     GetParam().store(currency.settings, "currency.soft.price.sword");
     Testing::LogCapture log;
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrencyModuleTest, RewardsAreLookedUpLikePricesUnderTheirOwnKeys) {
-    Testing::ModuleWithDefaults<CurrencyModule> currency;
+    Testing::ModuleHarness<CurrencyModule> currency;
     currency.settings.SetString("currency.hard.reward.pack", "9.9");
     currency.settings.SetFloat("currency.soft.reward.pack", 4.5f);
     currency.settings.SetFloat("currency.hard.price.pack", 100.0f);

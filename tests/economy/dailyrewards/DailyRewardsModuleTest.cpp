@@ -42,7 +42,7 @@ TEST(DailyRewardsModuleTest, DeclaresItsKeysWithTheConstructorsDefaults) {
 
 class DailyRewardsModuleReadTest : public ::testing::Test {
 protected:
-    Testing::ModuleWithDefaults<DailyRewardsModule> daily{"1,3,4,5,6,7", WrappingMode::Loop};
+    Testing::ModuleHarness<DailyRewardsModule> daily{"1,3,4,5,6,7", WrappingMode::Loop};
 };
 
 TEST_F(DailyRewardsModuleReadTest, TheDefaultsGiveTheGamesCycleAndNoRewards) {

@@ -15,7 +15,7 @@ TEST(ItemsDropModuleTest, DeclaresNoKeys) {
 }
 
 TEST(ItemsDropModuleTest, DropsAndModifiersAreReadPerIndexAndTierWithTheCallersDefault) {
-    Testing::ModuleWithDefaults<ItemsDropModule> drops;
+    Testing::ModuleHarness<ItemsDropModule> drops;
     drops.settings.SetInt("items.drop.base.2", 12);
     drops.settings.SetString("items.drop.currency.base.2", "30");
     drops.settings.SetBool("items.drop.modifier.tier.1", true);

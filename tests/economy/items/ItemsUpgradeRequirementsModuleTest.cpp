@@ -20,7 +20,7 @@ TEST(ItemsUpgradeRequirementsModuleTest, DeclaresNoKeys) {
 }
 
 TEST(ItemsUpgradeRequirementsModuleTest, ALevelsOwnKeyWinsOverTheOverKeyOverTheDefault) {
-    Testing::ModuleWithDefaults<ItemsUpgradeRequirementsModule> requirements;
+    Testing::ModuleHarness<ItemsUpgradeRequirementsModule> requirements;
     std::vector<int> shards;
     for (int level = 0; level < 4; ++level) {
         shards.push_back(requirements.module.GetUpgradeStats(level, PowerOfTwo(level)));
@@ -37,7 +37,7 @@ TEST(ItemsUpgradeRequirementsModuleTest, ALevelsOwnKeyWinsOverTheOverKeyOverTheD
 }
 
 TEST(ItemsUpgradeRequirementsModuleTest, APresentKeyThatDoesNotReadGivesTheDefaultNotTheOverKey) {
-    Testing::ModuleWithDefaults<ItemsUpgradeRequirementsModule> requirements;
+    Testing::ModuleHarness<ItemsUpgradeRequirementsModule> requirements;
     requirements.settings.SetString("items.upgrade.requirement.currency.over", "50");
     requirements.settings.SetBool("items.upgrade.requirement.currency.1", true);
     requirements.settings.SetString("items.upgrade.requirement.currency.2", "lots");

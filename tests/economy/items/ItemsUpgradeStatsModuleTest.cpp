@@ -16,7 +16,7 @@ TEST(ItemsUpgradeStatsModuleTest, DeclaresNoKeys) {
 }
 
 TEST(ItemsUpgradeStatsModuleTest, ABonusIsTheLevelsKeyElseTheItemsOverKeyElseTheDefault) {
-    Testing::ModuleWithDefaults<ItemsUpgradeStatsModule> stats;
+    Testing::ModuleHarness<ItemsUpgradeStatsModule> stats;
     stats.settings.SetString("items.upgrade.level.Axe.1", "1.5");
     stats.settings.SetFloat("items.upgrade.level.Axe.2", 2.25f);
     stats.settings.SetFloat("items.upgrade.over.Axe", 1.1f);
@@ -36,7 +36,7 @@ TEST(ItemsUpgradeStatsModuleTest, ABonusIsTheLevelsKeyElseTheItemsOverKeyElseThe
 }
 
 TEST(ItemsUpgradeStatsModuleTest, TheDoubleDpsTimeIsReadWithTheCallersDefault) {
-    Testing::ModuleWithDefaults<ItemsUpgradeStatsModule> stats;
+    Testing::ModuleHarness<ItemsUpgradeStatsModule> stats;
     EXPECT_EQ(stats.module.GetDoubleDPSTime(30), 30);
     stats.settings.SetString("double.dps.time", "45");
     EXPECT_EQ(stats.module.GetDoubleDPSTime(30), 45);

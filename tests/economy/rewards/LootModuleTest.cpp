@@ -40,7 +40,7 @@ protected:
     Testing::TestRuntime test;
     std::shared_ptr<Rewards::RewardType> soft = std::make_shared<NamedRewardType>("Soft");
     std::shared_ptr<Rewards::RewardType> hard = std::make_shared<NamedRewardType>("Hard");
-    Testing::ModuleWithDefaults<LootModule> loot;
+    Testing::ModuleHarness<LootModule> loot;
 };
 
 TEST_F(LootModuleTest, TheFreeHardCurrencySwitchIsOnOnlyAtOneAndTheCooldownIsInSeconds) {

@@ -16,7 +16,7 @@ TEST(BotSettingsModuleTest, DeclaresNoKeys) {
 }
 
 TEST(BotSettingsModuleTest, TheIntervalOfAnArenaIsItsIntegerOrParsedTextElseFiveSeconds) {
-    Testing::ModuleWithDefaults<BotSettingsModule> bot;
+    Testing::ModuleHarness<BotSettingsModule> bot;
     bot.settings.SetInt("bot.gem.collect.interal.0", 3);
     bot.settings.SetString("bot.gem.collect.interal.1", " 7 ");
     bot.settings.SetInt("bot.gem.collect.interval.2", 9); // the correctly spelt key is not read

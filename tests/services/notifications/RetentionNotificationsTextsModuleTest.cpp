@@ -4,7 +4,7 @@
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/StatsManager.h"
 #include "tests/services/support/ManagersScene.h"
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(RetentionNotificationsTextsModuleTest, ADownloadHandsTheTextsToTheRetention
         ServicesTesting::AddManager<LocalNotificationsManager>(root);
         retention = ServicesTesting::AddManager<RetentionNotificationsManager>(root);
     });
-    ServicesTesting::ModuleHarness<RetentionNotificationsTextsModule> harness;
+    Testing::ModuleHarness<RetentionNotificationsTextsModule> harness;
     harness.settings.SetString("localnotification.retention.1day", "See you tomorrow");
     harness.settings.SetString("localnotification.retention.30day", "A month already");
     EXPECT_FALSE(retention->notificationsReadyToBeScheduled);
@@ -38,7 +38,7 @@ TEST(RetentionNotificationsTextsModuleTest, ADownloadHandsTheTextsToTheRetention
 TEST(RetentionNotificationsTextsModuleTest, WithoutARetentionServiceADownloadDoesNothing) {
     Testing::TestRuntime test;
     ServicesTesting::BuildManagers([](Engine::GameObject*) {});
-    ServicesTesting::ModuleHarness<RetentionNotificationsTextsModule> harness;
+    Testing::ModuleHarness<RetentionNotificationsTextsModule> harness;
     EXPECT_NO_THROW(harness.module.OnModelDownloaded());
 }
 

@@ -4,9 +4,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "tests/services/support/ManagersScene.h"
-#include "tests/services/support/ModuleHarness.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/services/support/TestModelManager.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 #include "utilities/misc/Misc.h"
 
@@ -37,7 +37,7 @@ protected:
     void Enable() { harness.settings.SetBool("policy.check.enabled", true); }
 
     Testing::TestRuntime test;
-    ServicesTesting::ModuleHarness<PolicyPopupModule> harness;
+    Testing::ModuleHarness<PolicyPopupModule> harness;
     PolicyPopupModule& module = harness.module;
     MenuState menu;
     GameplayState gameplay;

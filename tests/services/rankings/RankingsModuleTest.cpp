@@ -1,6 +1,6 @@
 #include "services/rankings/RankingsModule.h"
 
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 TEST(RankingsModuleTest, OnlyTheValueOneEnablesTheServerRankings) {
     Testing::TestRuntime test;
-    ServicesTesting::ModuleHarness<Common::Managers::RankingsModule> harness;
+    Testing::ModuleHarness<Common::Managers::RankingsModule> harness;
     EXPECT_TRUE(harness.module.RankingsEnabled());
     for (int value : {0, 2, -1}) {
         harness.settings.SetInt("rankings.enabled", value);

@@ -1,6 +1,6 @@
 #include "services/rankings/ScoringRequirementsModule.h"
 
-#include "tests/services/support/ModuleHarness.h"
+#include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ protected:
     }
 
     Testing::TestRuntime test;
-    ServicesTesting::ModuleHarness<ScoringRequirementsModule> harness;
+    Testing::ModuleHarness<ScoringRequirementsModule> harness;
 };
 
 TEST_F(ScoringRequirementsModuleTest, TheDownloadedMapGivesThePointsOfEachKey) {

@@ -26,7 +26,7 @@ TEST(LinkModulesTest, DeclareTheirKeysWithTheirDefaults) {
 }
 
 TEST(LinkModulesTest, GettersAnswerTheLiveSettings) {
-    Testing::ModuleWithDefaults<FBFanpageModule> fanpage;
+    Testing::ModuleHarness<FBFanpageModule> fanpage;
     fanpage.settings.SetString("fb.link.url", "https://fans.example/menu");
     fanpage.settings.SetString("fb.link.title.url", "https://fans.example/title");
     fanpage.settings.SetBool("fb.link.enabled", false);
@@ -36,7 +36,7 @@ TEST(LinkModulesTest, GettersAnswerTheLiveSettings) {
     EXPECT_FALSE(fanpage.module.IsFBLinkEnabled());
     EXPECT_TRUE(fanpage.module.IsFBLinkTitleEnabled());
 
-    Testing::ModuleWithDefaults<IOSAppURLModule> appURL;
+    Testing::ModuleHarness<IOSAppURLModule> appURL;
     EXPECT_EQ(appURL.module.GetiOSAppURL(), "");
     appURL.settings.SetString("ios.app.url", "https://apps.example/game");
     EXPECT_EQ(appURL.module.GetiOSAppURL(), "https://apps.example/game");

@@ -43,7 +43,7 @@ protected:
     int WinsCounted() { return PlayerPrefs::GetInt("gamesWonPrefID", -1); }
 
     Testing::TestRuntime test;
-    Testing::ModuleWithDefaults<GamesPlayedBasedRateUsReminderModule> reminder;
+    Testing::ModuleHarness<GamesPlayedBasedRateUsReminderModule> reminder;
 };
 
 TEST_F(GamesPlayedReminderTest, EverySecondWinAsksAndRestartsTheCount) {
@@ -107,7 +107,7 @@ TEST(RateUsReminderSharedStateTest, OneSwitchAndOneRatedFlagServeBothReminders) 
 class TimeBasedReminderTest : public ::testing::Test {
 protected:
     Testing::TestRuntime test;
-    Testing::ModuleWithDefaults<TimeBasedRateUsReminderModule> reminder;
+    Testing::ModuleHarness<TimeBasedRateUsReminderModule> reminder;
 };
 
 TEST_F(TimeBasedReminderTest, RemindersFallDueAfterFortyThenEverySixtySeconds) {
