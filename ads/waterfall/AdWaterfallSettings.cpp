@@ -4,6 +4,7 @@
 #include "core/model/JSONToSettings.h"
 #include "engine/log/Log.h"
 #include "utilities/extensions/InvariantNumberParser.h"
+#include "utilities/extensions/TextFields.h"
 #include "utilities/extensions/TextForm.h"
 
 #include <algorithm>
@@ -46,26 +47,6 @@ int32_t DefaultPriority(const std::string& settingsIdentifier) {
 
 std::string ListKey(AdWaterfallType type, int index, const char* field) {
     return "waterfall." + ToLowerName(type) + ".config" + std::to_string(index) + field;
-}
-
-std::vector<std::string> SplitOrderString(std::string orderString) {
-    std::replace(orderString.begin(), orderString.end(), '\r', '\n');
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (char c : orderString) {
-        if (c == ',' || c == ' ' || c == '\n' || c == '\t') {
-            if (!piece.empty()) {
-                pieces.push_back(std::move(piece));
-                piece.clear();
-            }
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) {
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
 }
 
 } // namespace
@@ -219,7 +200,8 @@ AdWaterfallSettings::ConstructStepInfosFromOrderString(AdWaterfallType type,
                                                        const std::string& orderString) const {
     std::vector<AdWaterfallStepInfo> steps;
     std::vector<std::string> notFound;
-    for (const std::string& piece : SplitOrderString(orderString)) {
+    // The step names are separated by commas, blanks, tabs or line breaks.
+    for (const std::string& piece : Common::Utils::SplitWords(orderString, ", \t\n\r")) {
         auto definition =
             std::find_if(allWaterfallStepDefinitions.begin(), allWaterfallStepDefinitions.end(),
                          [&](const auto& d) { return d->GetStepSettingsIdentifier() == piece; });

@@ -5,33 +5,21 @@
 #include "core/model/ModelSettingsHelper.h"
 #include "utilities/extensions/ConversionExtensions.h"
 #include "utilities/extensions/InvariantNumberParser.h"
+#include "utilities/extensions/TextFields.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace Common::Managers {
 
 using Common::Model::ModelSettingsHelper;
+using Common::Utils::SplitFields;
 
 namespace {
 constexpr int defaultChestMaxSlots = 4;
 constexpr int defaultFreeChestMaxSlots = 2;
 constexpr int defaultOpeningHours = 8;
 constexpr int defaultSpeedUpHours = 1;
-
-std::vector<std::string> SplitAtSemicolons(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (char c : text) {
-        if (c == ';') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
 
 template <class T> std::shared_ptr<T> FindAsset(const std::string& name) {
     const DataAssetsManager* registry = Manager::Get<DataAssetsManager>();
@@ -68,7 +56,7 @@ ChestModule::GetLootConfigsForChest(const std::string& chestType) const {
     std::vector<ChestSlotConfig> slots;
     for (int slot = 0; ModelSettingsHelper::HasField(*settings(), keyChestLoot(chestType, slot)); ++slot) {
         const std::vector<std::string> fields =
-            SplitAtSemicolons(settings()->GetString(keyChestLoot(chestType, slot), ""));
+            SplitFields(settings()->GetString(keyChestLoot(chestType, slot), ""), ';');
         ChestSlotConfig config;
         for (size_t i = 0; i + 3 < fields.size(); i += 4) {
             ItemInChestSlotConfig item;
@@ -86,7 +74,7 @@ ChestModule::GetLootConfigsForChest(const std::string& chestType) const {
 std::vector<ChestModule::ChestWithChance>
 ChestModule::GetChestsWithChances(const std::string& context) const {
     const std::vector<std::string> fields =
-        SplitAtSemicolons(settings()->GetString(keyChestWithChances(context), ""));
+        SplitFields(settings()->GetString(keyChestWithChances(context), ""), ';');
     std::vector<ChestWithChance> chests;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         ChestWithChance entry;
@@ -122,9 +110,7 @@ std::string ChestModule::keyChestWithChances(const std::string& context) {
 }
 
 std::string ChestModule::RemoveWhitespace(const std::string& input) {
-    std::string result = input;
-    std::erase_if(result, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-    return result;
+    return Common::Utils::WithoutWhitespace(input);
 }
 
 void ChestModule::AssignRewardConfigValue(const std::string& stringValue, float& toAssign) {

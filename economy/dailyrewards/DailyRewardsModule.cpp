@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "utilities/extensions/ConversionExtensions.h"
 #include "utilities/extensions/InvariantNumberParser.h"
+#include "utilities/extensions/TextFields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,8 @@
 
 namespace Common::Managers {
 
+using Common::Utils::SplitFields;
+using Common::Utils::WithoutWhitespace;
 using WrappingMode = DailyRewardsManager::WrappingMode;
 
 namespace {
@@ -41,18 +44,6 @@ std::optional<WrappingMode> ParseModeName(const std::string& text) {
 
 std::string KeyRewardConfig(int day) {
     return "daily.rewards.rewards." + std::to_string(day);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
 }
 
 std::optional<int32_t> ParseInteger(const std::string& text) {
@@ -100,7 +91,7 @@ WrappingMode DailyRewardsModule::Wrapping() const {
 
 std::vector<int32_t> DailyRewardsModule::RewardingDays() const {
     const std::string text = settings()->GetString(keyDays);
-    const std::vector<std::string> parts = Split(text, ',');
+    const std::vector<std::string> parts = SplitFields(text, ',');
     std::vector<int32_t> days;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (std::optional<int32_t> day = ParseInteger(parts[i])) {
@@ -123,16 +114,12 @@ DailyRewardsModule::RewardConfig DailyRewardsModule::RewardConfigForDay(int day)
     if (day < 1 || day > MAX_REWARDS_CONFIGS) {
         return {};
     }
-    std::vector<std::string> parts = Split(settings()->GetString(KeyRewardConfig(day)), ';');
+    std::vector<std::string> parts = SplitFields(settings()->GetString(KeyRewardConfig(day)), ';');
     if (parts.size() < 2) {
         return {};
     }
-    auto withoutWhitespace = [](std::string part) {
-        std::erase_if(part, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-        return part;
-    };
-    return {ConversionExtensions::ToInt(withoutWhitespace(parts[0]), 0),
-            ConversionExtensions::ToInt(withoutWhitespace(parts[1]), 0), day};
+    return {ConversionExtensions::ToInt(WithoutWhitespace(parts[0]), 0),
+            ConversionExtensions::ToInt(WithoutWhitespace(parts[1]), 0), day};
 }
 
 std::array<DailyRewardsModule::RewardConfig, DailyRewardsModule::MAX_REWARDS_CONFIGS>

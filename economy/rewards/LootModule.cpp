@@ -3,9 +3,9 @@
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/managers/Manager.h"
 #include "utilities/extensions/ConversionExtensions.h"
+#include "utilities/extensions/TextFields.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 namespace Common::Managers {
@@ -15,23 +15,6 @@ const std::string keyFreeHcEnabled = "free.hc.enabled";
 const std::string keyFreeHcMaxCount = "free.hc.max.count";
 const std::string keyFreeHcCooldown = "free.hc.cooldown";
 const std::string defaultRewards = "Soft;20";
-
-std::vector<std::string> SplitAtSemicolons(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (char c : text) {
-        if (c == ';') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
-std::string WithoutWhitespace(std::string text) {
-    std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-    return text;
-}
 } // namespace
 
 void LootModule::FillModelDescription(Common::Model::ModelDescription& descriptions) {
@@ -58,12 +41,13 @@ int LootModule::GetFreeHcCooldown() const {
 std::vector<std::shared_ptr<Rewards::RewardData>>
 LootModule::GetRewardDatasForContext(const std::string& context) const {
     const std::vector<std::string> fields =
-        SplitAtSemicolons(settings()->GetString("rewards." + context, defaultRewards));
+        Common::Utils::SplitFields(settings()->GetString("rewards." + context, defaultRewards), ';');
     const DataAssetsManager* registry = Manager::Get<DataAssetsManager>();
     std::vector<std::shared_ptr<Rewards::RewardData>> rewards;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         std::shared_ptr<Rewards::RewardType> rewardType =
-            registry ? registry->GetAsset<Rewards::RewardType>(WithoutWhitespace(fields[i])) : nullptr;
+            registry ? registry->GetAsset<Rewards::RewardType>(Common::Utils::WithoutWhitespace(fields[i]))
+                     : nullptr;
         auto reward = std::make_shared<Rewards::RewardData>();
         reward->Init(std::move(rewardType),
                      static_cast<float>(ConversionExtensions::ToInt(fields[i + 1], 0)));

@@ -4,6 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "services/policy/StartingPolicyShowState.h"
+#include "utilities/extensions/TextFields.h"
 #include "utilities/misc/Misc.h"
 
 #include <algorithm>
@@ -37,22 +38,7 @@ const std::string keyEnabled = "policy.check.enabled";
 
 // The pieces of a list separated by blanks, tabs or line breaks.
 std::vector<std::string> SplitList(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            if (!piece.empty()) {
-                pieces.push_back(std::move(piece));
-                piece.clear();
-            }
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) {
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
+    return Common::Utils::SplitWords(text, " \t\n\r");
 }
 
 } // namespace

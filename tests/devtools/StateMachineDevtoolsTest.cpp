@@ -1,9 +1,8 @@
-#include "core/managers/ManagersContainer.h"
 #include "core/states/StateMachineManager.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/object/GameObject.h"
-#include "tests/core/support/BuildScene.h"
+#include "tests/core/support/StateMachineScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +15,11 @@ using Common::Utils::TestsSuite::TestsSuiteState;
 namespace {
 
 StateMachineManager* StartMachine(bool sceneHasSuite) {
-    StateMachineManager* machine = nullptr;
-    CoreTesting::BuildScene([&] {
-        GameObject* root = GameObject::Create("Managers");
-        root->AddComponent<Common::Managers::ManagersContainer>();
-        GameObject* states = GameObject::Create("States", root);
-        machine = states->AddComponent<StateMachineManager>();
+    return CoreTesting::BuildStateMachine([&](StateMachineManager* machine) {
         if (sceneHasSuite) {
-            GameObject::Create("Suite", states)->AddComponent<TestsSuiteState>();
+            GameObject::Create("Suite", machine->gameObject())->AddComponent<TestsSuiteState>();
         }
     });
-    return machine;
 }
 
 TEST(StateMachineDevtoolsTest, ATestsSuiteIsAddedWhenTheSceneHasNone) {

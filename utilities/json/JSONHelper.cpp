@@ -58,36 +58,12 @@ void WriteJsonValue(const Json& value, std::string& out, int level) {
     case Json::value_t::string:
         AppendQuoted(out, value.get_ref<const std::string&>());
         return;
-    case Json::value_t::object: {
-        out += "{\n";
-        size_t index = 0;
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            WriteMember(member.key(), member.value(), out, level + 1);
-            if (++index < value.size()) {
-                out += ',';
-            }
-            out += '\n';
-        }
-        Indent(out, level);
-        out += '}';
+    case Json::value_t::object:
+        WriteObject(value.items(), value.size(), out, level);
         return;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        bool first = true;
-        for (const Json& item : value) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            out += '\n';
-            Write(item, out, level + 1, true);
-        }
-        out += '\n';
-        Indent(out, level);
-        out += ']';
+    case Json::value_t::array:
+        WriteArray(value, out, level);
         return;
-    }
     case Json::value_t::binary:
         Write(value.get_binary(), out, level, false);
         return;

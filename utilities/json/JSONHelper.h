@@ -218,6 +218,40 @@ template <class T> void WriteMember(std::string_view name, const T& value, std::
     Write(value, out, level, false);
 }
 
+// The `count` members of an object, each on a line of its own one level deeper and all but the
+// last followed by a comma, then the closing brace on a line at `level`.
+template <class Members> void WriteObject(const Members& members, size_t count, std::string& out, int level) {
+    out += "{\n";
+    size_t index = 0;
+    for (const auto& [key, value] : members) {
+        WriteMember(TextForm(key), value, out, level + 1);
+        if (++index < count) {
+            out += ',';
+        }
+        out += '\n';
+    }
+    Indent(out, level);
+    out += '}';
+}
+
+// The items of an array, each on a line of its own one level deeper, then the closing bracket on
+// a line at `level`.
+template <class Items> void WriteArray(const Items& items, std::string& out, int level) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        out += '\n';
+        Write(item, out, level + 1, true);
+    }
+    out += '\n';
+    Indent(out, level);
+    out += ']';
+}
+
 template <class T> void Write(const T& ob, std::string& out, int level, bool intend) {
     static_assert(!std::is_same_v<T, char>, "write characters as strings");
     if (intend) {
@@ -241,31 +275,9 @@ template <class T> void Write(const T& ob, std::string& out, int level, bool int
         // JSON has no text for not-a-number and the infinities.
         out += std::isfinite(ob) ? TextForm(ob) : "null";
     } else if constexpr (MapLike<T>) {
-        out += "{\n";
-        size_t index = 0, count = ob.size();
-        for (const auto& [key, value] : ob) {
-            WriteMember(TextForm(key), value, out, level + 1);
-            if (++index < count) {
-                out += ',';
-            }
-            out += '\n';
-        }
-        Indent(out, level);
-        out += '}';
+        WriteObject(ob, ob.size(), out, level);
     } else if constexpr (Range<T>) {
-        out += '[';
-        bool first = true;
-        for (const auto& item : ob) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            out += '\n';
-            Write(item, out, level + 1, true);
-        }
-        out += '\n';
-        Indent(out, level);
-        out += ']';
+        WriteArray(ob, out, level);
     } else if constexpr ((FieldCount<T>() > 0)) {
         out += '{';
         bool first = true;

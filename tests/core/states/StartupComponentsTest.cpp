@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/core/support/BuildScene.h"
+#include "tests/core/support/StateMachineScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -60,16 +61,13 @@ TEST(ScreenOrientationManagerTest, AllowsOnlyTheOrientationsOfItsKind) {
 
 TEST(StateDependentBehaviourTest, DestroysItsObjectOnceTheCurrentStateIsNotRequired) {
     Testing::TestRuntime test;
-    Common::Managers::StateMachineManager* machine = nullptr;
     First* first = nullptr;
-    CoreTesting::BuildScene([&] {
-        GameObject* root = GameObject::Create("Managers");
-        root->AddComponent<Common::Managers::ManagersContainer>();
-        machine = GameObject::Create("States", root)->AddComponent<Common::Managers::StateMachineManager>();
-        first = GameObject::Create("First", machine->gameObject())->AddComponent<First>();
-        GameObject::Create("Second", machine->gameObject())->AddComponent<Second>();
-        machine->startingState = first;
-    });
+    Common::Managers::StateMachineManager* machine =
+        CoreTesting::BuildStateMachine([&](Common::Managers::StateMachineManager* created) {
+            first = GameObject::Create("First", created->gameObject())->AddComponent<First>();
+            GameObject::Create("Second", created->gameObject())->AddComponent<Second>();
+            created->startingState = first;
+        });
     test.Frame();
     Ref<GameObject> kept = GameObject::Create("Kept");
     Ref<GameObject> dropped = GameObject::Create("Dropped");

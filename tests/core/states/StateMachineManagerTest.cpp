@@ -1,10 +1,9 @@
 #include "core/states/StateMachineManager.h"
 
-#include "core/managers/ManagersContainer.h"
 #include "core/states/StartParameter.h"
 #include "core/states/State.h"
 #include "engine/object/GameObject.h"
-#include "tests/core/support/BuildScene.h"
+#include "tests/core/support/StateMachineScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <functional>
@@ -93,11 +92,9 @@ class StateMachineManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         calls.clear();
-        CoreTesting::BuildScene([this] {
-            GameObject* root = GameObject::Create("Managers");
-            root->AddComponent<Common::Managers::ManagersContainer>();
-            GameObject* states = GameObject::Create("States", root);
-            machine = states->AddComponent<StateMachineManager>();
+        CoreTesting::BuildStateMachine([this](StateMachineManager* created) {
+            machine = created;
+            GameObject* states = machine->gameObject();
             loading = AddState<Loading>("Loading", states);
             menu = AddState<Menu>("Menu", states);
             popup = AddState<Popup>("Popup", menu->gameObject());
@@ -270,13 +267,9 @@ protected:
 };
 
 TEST_F(StateRegistrationTest, ActiveStatesAreRegisteredDepthFirstAndPreparedOnRequest) {
-    StateMachineManager* machine = nullptr;
-    CoreTesting::BuildScene([&] {
-        GameObject* root = GameObject::Create("Managers");
-        root->AddComponent<Common::Managers::ManagersContainer>();
-        GameObject* states = GameObject::Create("States", root);
-        machine = states->AddComponent<StateMachineManager>();
-        machine->prepareStates = true;
+    StateMachineManager* machine = CoreTesting::BuildStateMachine([](StateMachineManager* created) {
+        created->prepareStates = true;
+        GameObject* states = created->gameObject();
         Menu* menu = AddState<Menu>("Menu", states);
         AddState<Popup>("Popup", menu->gameObject());
         AddState<Loading>("Loading", states);
@@ -290,13 +283,9 @@ TEST_F(StateRegistrationTest, ActiveStatesAreRegisteredDepthFirstAndPreparedOnRe
 }
 
 TEST_F(StateRegistrationTest, ADuplicateStateTypeStopsTheStart) {
-    CoreTesting::BuildScene([&] {
-        GameObject* root = GameObject::Create("Managers");
-        root->AddComponent<Common::Managers::ManagersContainer>();
-        GameObject* states = GameObject::Create("States", root);
-        states->AddComponent<StateMachineManager>();
-        AddState<Menu>("Menu", states);
-        AddState<Menu>("Again", states);
+    CoreTesting::BuildStateMachine([](StateMachineManager* machine) {
+        AddState<Menu>("Menu", machine->gameObject());
+        AddState<Menu>("Again", machine->gameObject());
     });
     EXPECT_EQ(
         log.Texts(LogLevel::Error),
