@@ -171,19 +171,19 @@ std::string CustomPattern(double value, std::string_view pattern, std::string_vi
     return (negative ? "-" : "") + result;
 }
 
-std::string FormatNumber(double value, bool integral, std::string_view spec) {
-    char kind = spec.empty() ? '\0' : spec[0];
-    std::string_view digits = spec.substr(std::min<size_t>(1, spec.size()));
+std::string FormatNumber(double value, bool integral, std::string_view numberFormat) {
+    char kind = numberFormat.empty() ? '\0' : numberFormat[0];
+    std::string_view digits = numberFormat.substr(std::min<size_t>(1, numberFormat.size()));
     bool standard =
         (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n' || kind == 'D' || kind == 'd') &&
         digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (!standard) {
-        return CustomPattern(value, spec, spec);
+        return CustomPattern(value, numberFormat, numberFormat);
     }
     int precision = digits.empty() ? -1 : std::stoi(std::string(digits));
     if (kind == 'D' || kind == 'd') {
         if (!integral) {
-            BadFormat(spec);
+            BadFormat(numberFormat);
         }
         std::string text = FixedText(std::fabs(value), 0);
         while (static_cast<int>(text.size()) < precision) {
@@ -195,19 +195,21 @@ std::string FormatNumber(double value, bool integral, std::string_view spec) {
     return (kind == 'N' || kind == 'n') ? GroupThousands(fixed) : fixed;
 }
 
-std::string FormatItem(const FormatArgument& argument, std::string_view spec) {
+std::string FormatItem(const FormatArgument& argument, std::string_view numberFormat) {
     if (const auto* text = std::get_if<std::string>(&argument.value)) {
         return *text;
     }
     if (const auto* f = std::get_if<FormatArgument::Floating>(&argument.value)) {
-        return spec.empty() ? Common::Utils::FormatGeneral(f->value, f->precision)
-                            : FormatNumber(f->value, false, spec);
+        return numberFormat.empty() ? Common::Utils::FormatGeneral(f->value, f->precision)
+                                    : FormatNumber(f->value, false, numberFormat);
     }
     if (const auto* i = std::get_if<int64_t>(&argument.value)) {
-        return spec.empty() ? std::to_string(*i) : FormatNumber(static_cast<double>(*i), true, spec);
+        return numberFormat.empty() ? std::to_string(*i)
+                                    : FormatNumber(static_cast<double>(*i), true, numberFormat);
     }
     uint64_t u = std::get<uint64_t>(argument.value);
-    return spec.empty() ? std::to_string(u) : FormatNumber(static_cast<double>(u), true, spec);
+    return numberFormat.empty() ? std::to_string(u)
+                                : FormatNumber(static_cast<double>(u), true, numberFormat);
 }
 
 } // namespace
@@ -262,19 +264,19 @@ std::string FormatWith(std::string_view format, const std::vector<FormatArgument
             alignment = readNumber(at) * (left ? -1 : 1);
             skipSpaces(at);
         }
-        std::string_view spec;
+        std::string_view numberFormat;
         if (at < format.size() && format[at] == ':') {
             size_t close = format.find('}', at);
             if (close == std::string_view::npos) {
                 BadFormat(format);
             }
-            spec = format.substr(at + 1, close - at - 1);
+            numberFormat = format.substr(at + 1, close - at - 1);
             at = close;
         }
         if (at >= format.size() || format[at] != '}' || index >= static_cast<int>(arguments.size())) {
             BadFormat(format);
         }
-        std::string item = FormatItem(arguments[index], spec);
+        std::string item = FormatItem(arguments[index], numberFormat);
         size_t width = static_cast<size_t>(std::abs(alignment));
         size_t length = CharacterCount(item);
         if (length < width) {
