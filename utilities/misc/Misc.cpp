@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace Common::Utils {
@@ -76,6 +79,20 @@ std::tm Misc::UnixTimeStampToDateTime(int32_t timestamp) {
 
 std::tm Misc::UnixTimeStampToDateTimeDouble(double timestamp) {
     return LocalTime(static_cast<std::time_t>(std::floor(timestamp)));
+}
+
+std::shared_ptr<Engine::Texture2D> Misc::LoadPNG(const std::string& filePath) {
+    std::error_code unreadable;
+    if (!std::filesystem::exists(filePath, unreadable)) {
+        Engine::Log::Warning("File don't exist : " + filePath);
+        return nullptr;
+    }
+    std::ifstream file(filePath, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (auto texture = Engine::Texture2D::Decode({}, bytes)) {
+        return texture;
+    }
+    return std::make_shared<Engine::Texture2D>(std::string(), 2, 2, std::vector<uint8_t>(2 * 2 * 4, 0));
 }
 
 std::string Misc::CustomNameToKey(std::string_view name) {

@@ -4,10 +4,12 @@
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Asset.h"
 #include "engine/scenes/Scene.h"
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,11 @@ public:
     // The moment `timestamp` seconds after 1970-01-01 00:00 UTC, in the device's local time.
     static std::tm UnixTimeStampToDateTime(int32_t timestamp);
     static std::tm UnixTimeStampToDateTimeDouble(double timestamp);
+
+    // The picture (PNG or JPEG) in the file, at the image's size; an empty 2-by-2 texture of clear
+    // pixels when the bytes are not a picture. A missing file: the warning "File don't exist : "
+    // with the path, and nullptr.
+    static std::shared_ptr<Engine::Texture2D> LoadPNG(const std::string& filePath);
 
     // Lower case, every run of white space replaced by one ".".
     static std::string CustomNameToKey(std::string_view name);

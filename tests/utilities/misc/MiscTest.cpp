@@ -4,7 +4,9 @@
 #include "tests/support/TestRuntime.h"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 #include <stdexcept>
 
 namespace {
@@ -61,6 +63,33 @@ TEST(MiscTest, ObjectsOfTypeAndRemoval) {
     EXPECT_TRUE(ref); // removed at the end of the frame
     test.Frame();
     EXPECT_FALSE(ref);
+}
+
+TEST(MiscTest, LoadPNG) {
+    Testing::TestRuntime test;
+    Testing::TempFolder folder;
+    const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0,   0,   255, 255,
+                                         9,   8, 7, 6,   0, 0,   0, 0,   255, 255, 255, 255};
+    const std::string picture = (folder.path() / "picture.png").string();
+    ASSERT_NE(stbi_write_png(picture.c_str(), 3, 2, 4, pixels.data(), 3 * 4), 0);
+    auto texture = Misc::LoadPNG(picture);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->pixels(), pixels);
+
+    const std::string text = (folder.path() / "not-a-picture.png").string();
+    std::ofstream(text) << "plain text";
+    texture = Misc::LoadPNG(text);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->pixels(), std::vector<uint8_t>(16, 0));
+
+    Testing::LogCapture log;
+    const std::string missing = (folder.path() / "missing.png").string();
+    EXPECT_EQ(Misc::LoadPNG(missing), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "File don't exist : " + missing));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/object/Component.h"
+#include "engine/render/Ray.h"
+
+#include <optional>
+
+namespace Engine {
+
+// A view of the world onto the whole screen. Camera space is the camera object's space without its
+// scale: left-handed, looking along +Z, Y up. Screen points are pixels from the bottom-left corner;
+// viewport points run from 0 to 1 over the screen. In both, z is the distance in front of the
+// camera along its forward direction.
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+    // Half the view's height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    // Width over height: the screen's, unless set.
+    float aspect() const;
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    void ResetAspect() { aspect_.reset(); }
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    Matrix4x4 worldToCameraMatrix() const;
+    // Camera space to clip space: x and y to -1..1 across the view, z from -1 at the near plane to 1
+    // at the far plane; w is the camera-space z for a perspective view, 1 for an orthographic one.
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    // The world point at screen (x, y), position.z in front of the camera.
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    // The ray from the near plane through the screen point (its z is not used).
+    Ray ScreenPointToRay(const Vector3& position) const;
+
+    // The first enabled camera on an active object tagged "MainCamera", across the loaded scenes
+    // in search order; nullptr when there is none.
+    static Camera* main();
+
+private:
+    Matrix4x4 cameraToWorldMatrix() const;
+    std::optional<float> aspect_;
+};
+
+} // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+// Draws the mesh of the MeshFilter on its object.
+class MeshRenderer : public Renderer {
+public:
+    // The mesh's bounds; a zero box at the origin without a filter or a mesh.
+    Bounds localBounds() const override;
+};
+
+} // namespace Engine
