@@ -3,18 +3,38 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/transform/Transform.h"
 #include "gameplay/audio/SoundsManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Common::Managers::Audio {
 
 void Sound::Play(Engine::Transform* parent) {
     if (parent) {
-        // The engine has no cameras, so there is never a main camera to measure from.
+        Engine::Camera* camera = Engine::Camera::main();
         if (volumeFrom == EVolumeFrom::POSITION) {
-            Engine::Log::Warning("There's no main camera - we can't calculate volume from worldPosition");
+            if (camera) {
+                float distance =
+                    Engine::Vector3::Distance(parent->position(), camera->transform().position());
+                volume = std::clamp((maxDistance - distance) / maxDistance, 0.0f, 1.0f);
+            } else {
+                Engine::Log::Warning("There's no main camera - we can't calculate volume from worldPosition");
+            }
         }
         if (panStereoFrom == EPanStereoFrom::POSITION) {
-            Engine::Log::Warning("There's no main camera - we can't calculate pan stereo from worldPosition");
+            if (camera && camera->pixelWidth() > 0) {
+                // A point at the camera itself has no place on the screen: it pans to the centre.
+                float x = camera->WorldToScreenPoint(parent->position()).x;
+                float pan = (x / static_cast<float>(camera->pixelWidth()) - 0.5f) * 2 *
+                            PAN_STEREO_FROM_POSITION_FACTOR;
+                panStereo = std::isfinite(pan) ? pan : 0.0f;
+            } else {
+                Engine::Log::Warning(
+                    "There's no main camera - we can't calculate pan stereo from worldPosition");
+            }
         }
     }
     if (SoundsManager* manager = Manager::Get<SoundsManager>()) {

@@ -34,6 +34,7 @@ public:
     float pitch = 1;
     // Total width of the random pitch spread around `pitch`.
     float randomizePitch = 0;
+    static constexpr float PAN_STEREO_FROM_POSITION_FACTOR = 0.5f;
 
     // Plays the description through the sounds manager. With a parent, the POSITION modes derive
     // volume and pan from the parent as seen by the main camera and keep them in the description;

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/transform/Transform.h"
 #include "gameplay/audio/Sound.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
@@ -157,6 +159,42 @@ TEST_F(SoundsManagerTest, SoundFromAnObjectPlaysOnThePoolWithoutACamera) {
     manual.clip = sound.clip;
     manual.Play(&emitter->transform());
     EXPECT_TRUE(quiet.Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(SoundsManagerTest, PositionModesTakeVolumeAndPanFromTheMainCamera) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    Camera* camera = eye->AddComponent<Camera>();
+    auto screen = [camera](float x, float depth) {
+        return camera->ScreenToWorldPoint({x * static_cast<float>(camera->pixelWidth()),
+                                           0.5f * static_cast<float>(camera->pixelHeight()), depth});
+    };
+    struct Case {
+        const char* name;
+        Vector3 position;
+        std::optional<float> volume;
+        float pan;
+    };
+    const Case cases[] = {
+        {"centre at half the distance", screen(0.5f, 75), 0.5f, 0.0f},
+        {"at the camera", screen(0.5f, 0), 1.0f, 0.0f},
+        {"beyond the distance", screen(0.5f, 200), 0.0f, 0.0f},
+        {"left edge", screen(0.0f, 30), std::nullopt, -0.5f},
+        {"right edge", screen(1.0f, 30), std::nullopt, 0.5f},
+    };
+    for (const Case& c : cases) {
+        GameObject* emitter = GameObject::Create(c.name);
+        emitter->transform().SetPosition(c.position);
+        Sound sound;
+        sound.clip = AudioTesting::Clip(0.1f);
+        sound.volumeFrom = Sound::EVolumeFrom::POSITION;
+        sound.panStereoFrom = Sound::EPanStereoFrom::POSITION;
+        sound.Play(&emitter->transform());
+        if (c.volume) {
+            EXPECT_NEAR(sound.volume, *c.volume, 1e-3f) << c.name;
+        }
+        EXPECT_NEAR(sound.panStereo, c.pan, 1e-3f) << c.name;
+    }
 }
 
 TEST_F(SoundsManagerTest, SwitchingSoundOffSilencesTheListenerAndIsSaved) {
