@@ -11,11 +11,15 @@ class GameObject;
 class Transform;
 class Routine;
 class Runtime;
+class Collider;
+class ContactReceivers;
+struct Collision;
 
 // A piece of behaviour or data attached to one scene object. The runtime calls the hooks in the
 // common component-engine order (docs/ARCHITECTURE.md): Awake and OnEnable when the object is
 // first active, Start before the first Update, FixedUpdate per fixed step, Update and LateUpdate
-// per frame, OnGUI after rendering, OnDisable and OnDestroy at removal, OnApplicationQuit on quit.
+// per frame, OnGUI after rendering, OnDisable and OnDestroy at removal, OnApplicationQuit on quit;
+// the collision and trigger reports right after each physics step (engine/physics).
 // An exception escaping a hook is logged and the frame goes on.
 class Component : public EngineObject {
 public:
@@ -51,10 +55,17 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
 
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ContactReceivers;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
