@@ -15,8 +15,10 @@
 #include "core/states/SceneActivator.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
@@ -26,6 +28,9 @@
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/StatsManager.h"
 #include "services/translations/TranslationsManager.h"
+
+#include <string>
+#include <vector>
 
 namespace App {
 
@@ -38,6 +43,49 @@ template <class T> T* AddManager(GameObject* container) {
     return GameObject::Create(Engine::Type::Of<T>().Name(), container)->template AddComponent<T>();
 }
 
+struct AudioGroupLayout {
+    const char* name;
+    const char* mixerGroup;
+    bool loop;
+    std::vector<std::string> clips;
+};
+
+// The named sound groups: the music, one source for each movement or skill loop so that
+// stopping one leaves the others playing, and the one-shots of gameplay and of the interface.
+const std::vector<AudioGroupLayout>& AudioGroupLayouts() {
+    static const std::vector<AudioGroupLayout> layouts = {
+        {"Music", "Music", true, {"MenuMusic", "arenaTheme"}},
+        {"Walk", "SFX", true, {"walk"}},
+        {"Glide", "SFX", true, {"glide"}},
+        {"Skill loop", "SFX", true, {"weaponSkillLoop"}},
+        {"Effects", "SFX", false, {"weaponHit", "land", "jump", "weaponSkill", "weaponSkillEnd", "hurryUp"}},
+        {"Interface", "UI", false, {"buttonClick"}},
+    };
+    return layouts;
+}
+
+void AddAudioManager(GameObject* managers) {
+    auto* audio = AddManager<AudioManager>(managers);
+    auto mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
+    for (const auto& layout : AudioGroupLayouts()) {
+        auto* source = GameObject::CreateWith<Engine::AudioSource>(layout.name, audio->gameObject())
+                           ->GetComponent<Engine::AudioSource>();
+        source->playOnAwake = false;
+        source->loop = layout.loop;
+        AudioManager::AudioGroup group;
+        group.audioSource = source;
+        if (mixer) {
+            auto matching = mixer->FindMatchingGroups(layout.mixerGroup);
+            group.audioMixerGroup = matching.empty() ? nullptr : matching.front();
+            source->outputAudioMixerGroup = group.audioMixerGroup;
+        }
+        for (const auto& clip : layout.clips) {
+            group.audioClips.push_back({clip, Engine::Resources::Load<Engine::AudioClip>("Audio/" + clip)});
+        }
+        audio->audioGroups.push_back(std::move(group));
+    }
+}
+
 void AddSoundServices(GameObject* managers) {
     auto* sounds = AddManager<SoundsManager>(managers);
     sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
@@ -48,6 +96,7 @@ void AddSoundServices(GameObject* managers) {
     AddManager<Common::Audio::ClipsManager>(managers);
     AddManager<Common::Audio::MixersManager>(managers);
     AddManager<Gameplay::Audio::MixersManager>(managers);
+    AddAudioManager(managers);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/states/StateMachineManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
+#include "gameplay/audio/AudioManager.h"
 #include "tests/support/TestRuntime.h"
 
 #include <atomic>
@@ -47,9 +48,37 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Managers.SoundsManager",
                                                "Common.Audio.ClipsManager",
                                                "Common.Audio.MixersManager",
-                                               "Gameplay.Audio.MixersManager"}));
+                                               "Gameplay.Audio.MixersManager",
+                                               "AudioManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
+}
+
+TEST(MainSceneTest, EverySoundThatCodePlaysHasAGroupWithAClip) {
+    Testing::TestRuntime test;
+    App::RegisterGameContent();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(App::MainSceneName));
+    auto* audio = Common::Managers::Manager::Get<AudioManager>();
+    ASSERT_TRUE(audio);
+
+    for (const char* name : {"weaponHit", "land", "jump", "walk", "glide", "weaponSkill", "weaponSkillLoop",
+                             "weaponSkillEnd", "hurryUp", "arenaTheme", "MenuMusic", "buttonClick"}) {
+        std::shared_ptr<Engine::AudioClip> clip;
+        bool found = false;
+        for (const auto& group : audio->audioGroups) {
+            for (const auto& entry : group.audioClips) {
+                if (!found && entry.audioClipName == name) {
+                    found = true;
+                    clip = entry.audioClip;
+                }
+            }
+        }
+        ASSERT_TRUE(found) << name;
+        EXPECT_TRUE(clip && clip->length() > 0) << name;
+    }
+    audio->PlayAudioLoop("walk");
+    EXPECT_TRUE(audio->IsAudioGroupPlaying("walk"));
+    EXPECT_FALSE(audio->IsAudioGroupPlaying("glide")) << "the movement loops stop independently";
 }
 
 TEST(MainSceneTest, EachHeadlessRunOfTheGameRaisesTheSessionCounter) {
