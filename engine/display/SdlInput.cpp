@@ -89,7 +89,17 @@ void SdlInput::Poll(InputSystem& input) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.ReleaseAll();
                 fingers_.clear();
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                Runtime::Current().SetApplicationPaused(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Runtime::Current().SetApplicationPaused(false);
             }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Runtime::Current().SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Runtime::Current().SetApplicationPaused(false);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {

@@ -11,7 +11,8 @@ class InputSystem;
 // the developer interface takes it (presses over its windows, keys while it edits text; releases
 // always reach the game). Touches come from finger events, the mouse from mouse events (SDL's
 // synthesised touch/mouse events are switched off); positions become screen pixels, Y up. A
-// request to close the window asks the runtime to quit; losing focus releases everything held.
+// request to close the window asks the runtime to quit; losing focus releases everything held;
+// minimising the window or sending the app to the background pauses the application.
 class SdlInput {
 public:
     void Poll(InputSystem& input);

@@ -19,6 +19,7 @@ struct Collision;
 // common component-engine order (docs/ARCHITECTURE.md): Awake and OnEnable when the object is
 // first active, Start before the first Update, FixedUpdate per fixed step, Update and LateUpdate
 // per frame, OnGUI after rendering, OnDisable and OnDestroy at removal, OnApplicationQuit on quit;
+// OnApplicationPause when the application goes to the background (true) and comes back (false);
 // the collision and trigger reports right after each physics step (engine/physics).
 // An exception escaping a hook is logged and the frame goes on.
 class Component : public EngineObject {
@@ -55,6 +56,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}

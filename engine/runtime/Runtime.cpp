@@ -246,6 +246,24 @@ void Runtime::ForEachEnabled(void (Component::*hook)(), const char* name) {
     }
 }
 
+void Runtime::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) {
+        return;
+    }
+    applicationPaused_ = paused;
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : enabled_) {
+        if (c) {
+            receivers.emplace_back(c);
+        }
+    }
+    for (auto& ref : receivers) {
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) {
+            Call(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        }
+    }
+}
+
 void Runtime::CompactEnabled() {
     if (!enabledHasHoles_) {
         return;

@@ -74,6 +74,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     bool isQuitting() const { return quitting_; }
+    // Going to the background (true) or back to the foreground (false): calls OnApplicationPause
+    // on every enabled component of an active object, once per change of state.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     const RuntimeConfig& config() const { return config_; }
     Clock& clock() const { return *clock_; }
@@ -164,6 +168,7 @@ private:
 
     bool quitRequested_ = false;
     bool quitting_ = false;
+    bool applicationPaused_ = false;
     bool quitDone_ = false;
     Runtime* previous_ = nullptr;
 
