@@ -13,6 +13,9 @@ public:
     // What it draws, in world space: the axis-aligned box around the local box carried by the
     // object's local-to-world matrix.
     virtual Bounds bounds() const;
+    // Seen by a camera: it is enabled on an active object and its world box reaches into the view
+    // of some enabled camera.
+    bool isVisible() const;
 
 protected:
     Renderer() = default;
