@@ -1,0 +1,11 @@
+#include "gameplay/crystals/CrystalType.h"
+
+#include "gameplay/weapons/DescriptionText.h"
+
+namespace Crystals {
+
+std::string CrystalType::GetDescription() const {
+    return Weapons::DescriptionText::Translate(TranslationKey, "");
+}
+
+} // namespace Crystals

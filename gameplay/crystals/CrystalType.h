@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/resources/Asset.h"
+#include "gameplay/weapons/IDescriptable.h"
+
+#include <string>
+
+namespace Crystals {
+
+// The data asset naming one crystal colour. Two types are the same only when they are the same
+// asset.
+class CrystalType : public Engine::Asset, public Weapons::IDescriptable {
+public:
+    using Engine::Asset::Asset;
+
+    std::string TranslationKey = "crystal.color";
+
+    // The translation of TranslationKey, empty without one.
+    std::string GetDescription() const override;
+};
+
+} // namespace Crystals

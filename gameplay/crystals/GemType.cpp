@@ -1,0 +1,11 @@
+#include "gameplay/crystals/GemType.h"
+
+#include "gameplay/weapons/DescriptionText.h"
+
+namespace Crystals {
+
+std::string GemType::GetDescription() const {
+    return Weapons::DescriptionText::Translate(TranslationKey, "");
+}
+
+} // namespace Crystals
