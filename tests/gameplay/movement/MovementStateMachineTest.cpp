@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // A ground state kind the movement has no entry for.
-class SpecialGroundState : public MovementStates::GroundState {};
+class DerivedGroundState : public MovementStates::GroundState {};
 
 TEST(MovementStateMachine, CreationStartsTheGroundStateOnceBeforeAnyStep) {
     Arena arena;
@@ -50,7 +50,7 @@ TEST(MovementStateMachine, SwitchRequestsApplyAtTheNextStep) {
         {"the current state's type restarts it",
          [](Movement& m) { m.SetState<MovementStates::GroundState>(); },
          {"GroundState -> GroundState"}},
-        {"a type without an entry is ignored", [](Movement& m) { m.SetState<SpecialGroundState>(); }, {}},
+        {"a type without an entry is ignored", [](Movement& m) { m.SetState<DerivedGroundState>(); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
