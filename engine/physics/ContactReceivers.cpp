@@ -10,13 +10,22 @@
 namespace Engine {
 namespace {
 
-template <class F> void Call(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + component.GetType().FullName() + "." + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error("Exception in " + component.GetType().FullName() + "." + hook + ": unknown exception");
+// Calls `call` on every receiver that is enabled on an active object; an exception escaping one
+// is logged and the others still hear the report.
+template <class F> void Each(const std::vector<Ref<Component>>& components, const char* hook, F&& call) {
+    for (const auto& ref : components) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        try {
+            call(*component);
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + component->GetType().FullName() + "." + hook + ": " + e.what());
+        } catch (...) {
+            Log::Error("Exception in " + component->GetType().FullName() + "." + hook +
+                       ": unknown exception");
+        }
     }
 }
 
@@ -36,48 +45,20 @@ ContactReceivers::ContactReceivers(const Collider& collider, const Rigidbody* bo
 
 void ContactReceivers::Deliver(Phase phase, const Collision& collision) const {
     static constexpr const char* names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    for (const auto& ref : components_) {
-        Component* c = ref.Get();
-        if (!c || !c->IsActiveAndEnabled()) {
-            continue;
-        }
-        Call(*c, names[static_cast<int>(phase)], [&] {
-            switch (phase) {
-            case Phase::Enter:
-                c->OnCollisionEnter(collision);
-                break;
-            case Phase::Stay:
-                c->OnCollisionStay(collision);
-                break;
-            case Phase::Exit:
-                c->OnCollisionExit(collision);
-                break;
-            }
-        });
-    }
+    static constexpr void (Component::*hooks[])(const Collision&) = {
+        &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
+    int index = static_cast<int>(phase);
+    auto hook = hooks[index];
+    Each(components_, names[index], [&collision, hook](Component& c) { (c.*hook)(collision); });
 }
 
 void ContactReceivers::Deliver(Phase phase, Collider* other) const {
     static constexpr const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    for (const auto& ref : components_) {
-        Component* c = ref.Get();
-        if (!c || !c->IsActiveAndEnabled()) {
-            continue;
-        }
-        Call(*c, names[static_cast<int>(phase)], [&] {
-            switch (phase) {
-            case Phase::Enter:
-                c->OnTriggerEnter(other);
-                break;
-            case Phase::Stay:
-                c->OnTriggerStay(other);
-                break;
-            case Phase::Exit:
-                c->OnTriggerExit(other);
-                break;
-            }
-        });
-    }
+    static constexpr void (Component::*hooks[])(Collider*) = {
+        &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+    int index = static_cast<int>(phase);
+    auto hook = hooks[index];
+    Each(components_, names[index], [other, hook](Component& c) { (c.*hook)(other); });
 }
 
 } // namespace Engine
