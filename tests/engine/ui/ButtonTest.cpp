@@ -3,8 +3,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/UIBoxes.h"
 
 using namespace Engine;
+using Testing::ImageBox;
 
 namespace {
 

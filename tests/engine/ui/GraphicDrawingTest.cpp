@@ -6,10 +6,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/UIBoxes.h"
 
 #include <cmath>
 
 using namespace Engine;
+using Testing::Box;
+using Testing::ImageBox;
 
 namespace {
 

@@ -2,8 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/UIBoxes.h"
 
 using namespace Engine;
+using Testing::Box;
+using Testing::ImageBox;
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/PointerRecorder.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/UIBoxes.h"
 
 using namespace Engine;
+using Testing::Box;
+using Testing::ImageBox;
 using UITesting::PointerRecorder;
 
 namespace {

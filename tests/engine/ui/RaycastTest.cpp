@@ -1,10 +1,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/PointerRecorder.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/UIBoxes.h"
 
 #include <functional>
 
 using namespace Engine;
+using Testing::Box;
+using Testing::ImageBox;
 using UITesting::PointerRecorder;
 
 namespace {
@@ -37,9 +40,9 @@ TEST(RaycastOrderTest, TheTopmostEligibleGraphicIsHit) {
         {"later sibling on top", [](Scene&) {}, "high"},
         {"reordered siblings", [](Scene& s) { s.high->SetAsFirstSibling(); }, "low"},
         {"a child of the lower sibling stays below the later sibling",
-         [](Scene& s) { UITesting::UITest::ImageBox("child", s.low, 0, 0, 300, 300); }, "high"},
-        {"a child above its parent",
-         [](Scene& s) { UITesting::UITest::ImageBox("child", s.high, 0, 0, 300, 300); }, "child"},
+         [](Scene& s) { Testing::ImageBox("child", s.low, 0, 0, 300, 300); }, "high"},
+        {"a child above its parent", [](Scene& s) { Testing::ImageBox("child", s.high, 0, 0, 300, 300); },
+         "child"},
         {"inactive object ignored", [](Scene& s) { s.high->SetActive(false); }, "low"},
         {"disabled graphic ignored", [](Scene& s) { s.high->GetComponent<Image>()->SetEnabled(false); },
          "low"},
@@ -81,11 +84,11 @@ TEST(RaycastOrderTest, TheTopmostEligibleGraphicIsHit) {
         events->AddComponent<StandaloneInputModule>();
         Scene scene;
         scene.other = UITest::MakeCanvasFor("Other", 0);
-        UITest::ImageBox("over", scene.other->gameObject(), 0, 0, 1280, 1024);
+        Testing::ImageBox("over", scene.other->gameObject(), 0, 0, 1280, 1024);
         scene.main = UITest::MakeCanvasFor("Main", 1);
-        auto* layer = UITest::Box("layer", scene.main->gameObject(), 0, 0, 1280, 1024);
-        scene.low = UITest::ImageBox("low", layer, 100, 100, 100, 100);
-        scene.high = UITest::ImageBox("high", layer, 120, 120, 100, 100);
+        auto* layer = Testing::Box("layer", scene.main->gameObject(), 0, 0, 1280, 1024);
+        scene.low = Testing::ImageBox("low", layer, 100, 100, 100, 100);
+        scene.high = Testing::ImageBox("high", layer, 120, 120, 100, 100);
         k.change(scene);
         test.Frame();
         EXPECT_EQ(UITest::TopAt({150, 150}), k.hit);

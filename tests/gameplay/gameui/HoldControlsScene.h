@@ -10,6 +10,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/core/support/BuildScene.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/UIBoxes.h"
 
 #include <functional>
 #include <string>
@@ -30,26 +31,8 @@ inline void BuildHoldScene(const std::function<void(Engine::GameObject* canvas)>
     });
 }
 
-// A rectangle of size (w, h) at (x, y) from its parent's bottom-left corner.
-inline Engine::GameObject* Box(const std::string& name, Engine::GameObject* parent, float x, float y, float w,
-                               float h) {
-    auto* object = Engine::CreateUIObject(name, parent);
-    auto* rt = Engine::GetRectTransform(object);
-    rt->SetAnchorMin(Engine::Vector2::zero());
-    rt->SetAnchorMax(Engine::Vector2::zero());
-    rt->SetPivot(Engine::Vector2::zero());
-    rt->SetSizeDelta({w, h});
-    rt->SetAnchoredPosition({x, y});
-    return object;
-}
-
-// The same with an image.
-inline Engine::GameObject* ImageBox(const std::string& name, Engine::GameObject* parent, float x, float y,
-                                    float w, float h) {
-    auto* object = Box(name, parent, x, y, w, h);
-    object->AddComponent<Engine::Image>();
-    return object;
-}
+using Testing::Box;
+using Testing::ImageBox;
 
 inline Engine::InputSystem& input() {
     return Engine::InputSystem::Get();
