@@ -1,6 +1,10 @@
 #include "app/scenes/ViewTemplates.h"
 
+#include "core/states/DummyState.h"
+#include "core/states/LoadLevelState.h"
 #include "core/states/LoadingState.h"
+#include "core/states/views/DummyStateView.h"
+#include "core/states/views/LoadLevelStateView.h"
 #include "core/states/views/LoadingStateView.h"
 #include "engine/resources/Resources.h"
 #include "services/policy/PolicyPopupState.h"
@@ -14,6 +18,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
     Engine::Resources::RegisterPrefab(States::PolicyPopupState::viewTemplate, States::BuildPolicyPopupView);
     Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
+    Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
+    Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
 }
 
 } // namespace App
