@@ -1,0 +1,25 @@
+#include "gameplay/controls/PlayerMovementInput.h"
+
+#include "core/events/values/ReferenceValue.h"
+#include "core/events/values/Vector2Value.h"
+#include "gameplay/gameui/SimpleRepeatButton.h"
+#include "gameplay/movement/JumpValues.h"
+
+Common::GameUI::SimpleRepeatButton* PlayerMovementInput::JumpButton() const {
+    return JumpButtonReference ? JumpButtonReference->As<Common::GameUI::SimpleRepeatButton>() : nullptr;
+}
+
+void PlayerMovementInput::Update() {
+    auto* button = JumpButton();
+    if (button == nullptr) {
+        return;
+    }
+    InputValue->SetValue(InputValue->Value());
+    bool pressed = button->pressed();
+    if (pressed != JumpValues->JumpPressed->Value()) {
+        JumpValues->JumpPressed->SetValue(pressed);
+        if (pressed) {
+            JumpValues->JumpPressedHandled->SetValue(false);
+        }
+    }
+}
