@@ -113,7 +113,7 @@ void AudioSystem::BeginFrame() {
     if (listenerPaused_) {
         return;
     }
-    double delta = runtime_->time().unscaledDeltaTime;
+    double delta = runtime_->timer().unscaledDeltaTime();
     std::erase_if(voices_, [&](Voice& voice) {
         if (voice.paused) {
             return false;

@@ -20,13 +20,13 @@ namespace {
 Runtime* current = nullptr;
 }
 
-Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)), scenes_(std::make_unique<SceneState>()) {
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)),
+      timer_(config_.clock ? config_.clock : std::make_shared<SystemClock>(), config_.fixedDeltaTime,
+             config_.maximumDeltaTime),
+      scenes_(std::make_unique<SceneState>()) {
     previous_ = current;
     current = this;
-    clock_ = config_.clock ? config_.clock : std::make_shared<SystemClock>();
-    time_.startSeconds = time_.lastFrameSeconds = clock_->Seconds();
-    time_.fixedDeltaTime = time_.fixedUnscaledDeltaTime = config_.fixedDeltaTime;
-    time_.maximumDeltaTime = config_.maximumDeltaTime;
     if (config_.seed) {
         Random::InitState(*config_.seed);
     }
@@ -385,7 +385,7 @@ void Runtime::ProcessSceneOperations() {
     auto& state = *scenes_;
     for (size_t i = 0; i < state.loads.size();) {
         auto& load = state.loads[i];
-        int64_t age = time_.frameCount - load.requestFrame;
+        int64_t age = timer_.frameCount() - load.requestFrame;
         if (age >= 1) {
             load.operation->SetProgress(0.9f);
         }
@@ -400,34 +400,20 @@ void Runtime::ProcessSceneOperations() {
 }
 
 void Runtime::RunFixedSteps() {
-    double step = time_.fixedDeltaTime;
-    if (step <= 0 || time_.timeScale <= 0) {
-        return;
-    }
-    time_.accumulator += time_.deltaTime;
-    while (time_.accumulator + 1e-9 >= step) {
-        time_.accumulator -= step;
-        time_.fixedTime += step;
-        time_.inFixedStep = true;
+    timer_.AccumulateFixedTime();
+    while (timer_.EnterFixedStep()) {
         ForEachEnabled(&Component::FixedUpdate, "FixedUpdate");
         for (auto* s : std::vector<FrameSystem*>(systems_)) {
             s->AfterFixedUpdate();
         }
         routines_.ResumeFixedUpdate();
-        time_.inFixedStep = false;
+        timer_.LeaveFixedStep();
         RunPendingStarts();
     }
 }
 
 void Runtime::Step() {
-    double now = clock_->Seconds();
-    double unscaled = std::max(0.0, now - time_.lastFrameSeconds);
-    time_.lastFrameSeconds = now;
-    ++time_.frameCount;
-    time_.unscaledDeltaTime = unscaled;
-    time_.unscaledTime += unscaled;
-    time_.deltaTime = std::min(unscaled, time_.maximumDeltaTime) * time_.timeScale;
-    time_.time += time_.deltaTime;
+    timer_.BeginFrame();
 
     ProcessSceneOperations();
     for (auto* s : std::vector<FrameSystem*>(systems_)) {

@@ -4,6 +4,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameTimer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -80,7 +81,10 @@ public:
     bool applicationPaused() const { return applicationPaused_; }
 
     const RuntimeConfig& config() const { return config_; }
-    Clock& clock() const { return *clock_; }
+    Clock& clock() const { return timer_.clock(); }
+    // Frame time: deltas, the fixed step, the time scale.
+    FrameTimer& timer() { return timer_; }
+    const FrameTimer& timer() const { return timer_; }
     RoutineScheduler& routines() { return routines_; }
     PreferenceStore& preferences() { return *preferences_; }
     ResourceCache& resources() { return *resources_; }
@@ -116,17 +120,6 @@ public:
     struct SceneState;
     SceneState& scenes() { return *scenes_; }
 
-    // --- time, read by Time ---
-    struct TimeState {
-        double time = 0, deltaTime = 0, unscaledTime = 0, unscaledDeltaTime = 0;
-        double fixedTime = 0, fixedDeltaTime = 0.02, fixedUnscaledDeltaTime = 0.02;
-        double timeScale = 1, maximumDeltaTime = 1.0 / 3.0;
-        double startSeconds = 0, lastFrameSeconds = 0, accumulator = 0;
-        int64_t frameCount = 0;
-        bool inFixedStep = false;
-    };
-    TimeState& time() { return time_; }
-
 private:
     struct Hooks;
     template <class F> void Call(Component& component, const char* hook, F&& call);
@@ -141,8 +134,7 @@ private:
     void* LocalSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
 
     RuntimeConfig config_;
-    std::shared_ptr<Clock> clock_;
-    TimeState time_;
+    FrameTimer timer_;
     RoutineScheduler routines_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<ResourceCache> resources_;

@@ -6,8 +6,8 @@
 
 namespace Engine {
 namespace {
-Runtime::TimeState& t() {
-    return Runtime::Current().time();
+FrameTimer& timer() {
+    return Runtime::Current().timer();
 }
 } // namespace
 
@@ -15,57 +15,56 @@ float Time::time() {
     return static_cast<float>(timeAsDouble());
 }
 double Time::timeAsDouble() {
-    return t().inFixedStep ? t().fixedTime : t().time;
+    return timer().time();
 }
 float Time::deltaTime() {
-    return static_cast<float>(t().inFixedStep ? t().fixedDeltaTime : t().deltaTime);
+    return static_cast<float>(timer().deltaTime());
 }
 float Time::unscaledTime() {
-    return static_cast<float>(t().unscaledTime);
+    return static_cast<float>(timer().unscaledTime());
 }
 float Time::unscaledDeltaTime() {
-    return static_cast<float>(t().unscaledDeltaTime);
+    return static_cast<float>(timer().unscaledDeltaTime());
 }
 float Time::realtimeSinceStartup() {
     return static_cast<float>(realtimeSinceStartupAsDouble());
 }
 double Time::realtimeSinceStartupAsDouble() {
-    Runtime& runtime = Runtime::Current();
-    return runtime.clock().Seconds() - runtime.time().startSeconds;
+    return timer().realtimeSinceStartup();
 }
 float Time::fixedTime() {
-    return static_cast<float>(t().fixedTime);
+    return static_cast<float>(timer().fixedTime());
 }
 float Time::fixedDeltaTime() {
-    return static_cast<float>(t().fixedDeltaTime);
+    return static_cast<float>(timer().fixedDeltaTime());
 }
 void Time::SetFixedDeltaTime(float seconds) {
-    t().fixedDeltaTime = seconds;
+    timer().SetFixedDeltaTime(seconds);
 }
 float Time::fixedUnscaledDeltaTime() {
-    return static_cast<float>(t().fixedUnscaledDeltaTime);
+    return static_cast<float>(timer().fixedUnscaledDeltaTime());
 }
 float Time::timeScale() {
-    return static_cast<float>(t().timeScale);
+    return static_cast<float>(timer().timeScale());
 }
 void Time::SetTimeScale(float scale) {
-    t().timeScale = scale < 0 ? 0 : scale;
+    timer().SetTimeScale(scale);
 }
 float Time::maximumDeltaTime() {
-    return static_cast<float>(t().maximumDeltaTime);
+    return static_cast<float>(timer().maximumDeltaTime());
 }
 void Time::SetMaximumDeltaTime(float seconds) {
-    t().maximumDeltaTime = seconds;
+    timer().SetMaximumDeltaTime(seconds);
 }
 int64_t Time::frameCount() {
-    return t().frameCount;
+    return timer().frameCount();
 }
 bool Time::inFixedTimeStep() {
-    return t().inFixedStep;
+    return timer().inFixedStep();
 }
 
 std::chrono::system_clock::time_point Time::UtcNow() {
-    return Runtime::Current().clock().UtcNow();
+    return timer().clock().UtcNow();
 }
 
 std::tm Time::LocalNow() {

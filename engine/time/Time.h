@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-// Frame time of the running runtime. "Game" time is scaled by timeScale; "unscaled" and
-// "realtime" ignore it. Inside FixedUpdate, deltaTime and time read as the fixed step and the
-// fixed-step clock.
+// Frame time of the running runtime, read from (and set on) its FrameTimer. "Game" time is
+// scaled by timeScale; "unscaled" and "realtime" ignore it. Inside FixedUpdate, deltaTime and
+// time read as the fixed step and the fixed-step clock.
 class Time {
 public:
     static float time();
@@ -21,6 +21,7 @@ public:
     static float fixedTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
+    // Real seconds between two fixed steps: the fixed step over the time scale.
     static float fixedUnscaledDeltaTime();
     static float timeScale();
     static void SetTimeScale(float scale);

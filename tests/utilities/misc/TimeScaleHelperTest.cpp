@@ -47,6 +47,25 @@ TEST(TimeScaleHelperTest, ScaleDrivesGameTimeAndTheFixedStep) {
     EXPECT_NEAR(counter->steps, steps + 10, 1);
 }
 
+// The step follows the runtime's configured fixed step, and the physics keeps its real-time rate.
+TEST(TimeScaleHelperTest, TheStepScalesTheConfiguredFixedStep) {
+    Engine::RuntimeConfig config;
+    config.fixedDeltaTime = 1.0f / 60.0f;
+    Testing::TestRuntime test(config);
+    auto* counter = Engine::GameObject::Create("counter")->AddComponent<FixedStepCounter>();
+
+    TimeScaleHelper::SetValue(0.5f);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 120.0f);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedUnscaledDeltaTime(), 1.0f / 60.0f);
+    test.Run(1.0, 1.0 / 60.0);
+    EXPECT_NEAR(counter->steps, 60, 1);
+
+    TimeScaleHelper::SetValue(0);
+    TimeScaleHelper::SetValue(2);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 30.0f);
+    EXPECT_EQ(TimeScaleHelper::value(), 2);
+}
+
 TEST(TimeScaleHelperTest, EachRuntimeStartsAtOne) {
     {
         Testing::TestRuntime first;
