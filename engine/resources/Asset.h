@@ -28,6 +28,9 @@ private:
     std::string text_;
 };
 
+// How texture coordinates outside 0 to 1 read a texture: the edge pixels, or the texture again.
+enum class TextureWrapMode { Clamp, Repeat };
+
 // Decoded RGBA8 pixels, rows from the top. The display uploads them when first drawn.
 class Texture2D : public Asset {
 public:
@@ -38,6 +41,9 @@ public:
     const std::vector<uint8_t>& pixels() const { return rgba_; }
     // Decodes PNG, JPEG, BMP or TGA bytes; nullptr when they are not an image.
     static std::shared_ptr<Texture2D> Decode(std::string name, const std::vector<uint8_t>& bytes);
+
+    // Read when the display uploads the texture; scrolling and tiling textures repeat.
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
     // Set by the display when it has uploaded the texture.
     uint64_t gpuHandle = 0;
