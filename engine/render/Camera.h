@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/object/Component.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"
 
 #include <optional>
@@ -22,6 +24,16 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 
+    // What the camera's picture starts from: the active scene's sky colour, its own background
+    // colour, only a cleared depth (drawing over the cameras before it) or nothing.
+    enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
+    ClearFlags clearFlags = ClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Cameras draw in ascending depth, later ones over earlier ones.
+    float depth = 0;
+    // Layers it draws (bit i: layer i).
+    int cullingMask = -1;
+
     // Width over height: the screen's, unless set.
     float aspect() const;
     void SetAspect(float aspect) { aspect_ = aspect; }
@@ -40,6 +52,11 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& position) const;
     // The ray from the near plane through the screen point (its z is not used).
     Ray ScreenPointToRay(const Vector3& position) const;
+
+    // The box reaches into the view (it is not wholly beyond one of the six clip planes).
+    bool CanSee(const Bounds& box) const;
+    // The layer of the object is in the culling mask.
+    bool DrawsLayer(int layer) const { return (cullingMask & (1 << (layer & 31))) != 0; }
 
     // The first enabled camera on an active object tagged "MainCamera", across the loaded scenes
     // in search order; nullptr when there is none.

@@ -9,4 +9,9 @@ Bounds MeshRenderer::localBounds() const {
     return filter && filter->sharedMesh() ? filter->sharedMesh()->bounds() : Bounds();
 }
 
+std::shared_ptr<const Mesh> MeshRenderer::DrawnMesh(const Camera& /*camera*/) {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh() : nullptr;
+}
+
 } // namespace Engine

@@ -18,9 +18,11 @@ ClipPoint ToClip(const Matrix4x4& m, const Vector3& p) {
     return {row(0), row(1), row(2), row(3)};
 }
 
+} // namespace
+
 // The box is outside the view when all its corners lie beyond one of the six clip planes.
-bool ReachesIntoView(const Camera& camera, const Bounds& box) {
-    Matrix4x4 worldToClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+bool Camera::CanSee(const Bounds& box) const {
+    Matrix4x4 worldToClip = projectionMatrix() * worldToCameraMatrix();
     std::array<ClipPoint, 8> corners;
     Vector3 lo = box.min(), hi = box.max();
     for (int i = 0; i < 8; ++i) {
@@ -42,15 +44,13 @@ bool ReachesIntoView(const Camera& camera, const Bounds& box) {
              allBeyond([](const ClipPoint& c) { return c.z > c.w; }));
 }
 
-} // namespace
-
 bool Renderer::isVisible() const {
     if (!IsActiveAndEnabled()) {
         return false;
     }
     Bounds box = bounds();
     for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (camera->IsEnabled() && ReachesIntoView(*camera, box)) {
+        if (camera->IsEnabled() && camera->CanSee(box)) {
             return true;
         }
     }
