@@ -2,8 +2,12 @@
 
 #include "engine/runtime/Runtime.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +20,14 @@ struct DisplayOptions {
     bool showFps = true;
 };
 
+// A copy of a drawn frame: RGBA8 pixels, rows from the top.
+struct FrameImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // The pixel at (x, y) counted from the top-left corner, channels 0 to 255.
+    std::array<uint8_t, 4> At(int x, int y) const;
+};
+
 // Where frames are shown. The null display (the base) draws nothing, for headless runs; the
 // window display opens an SDL2 window with an OpenGL context and Dear ImGui on top.
 class Display : public FrameSystem {
@@ -23,6 +35,13 @@ public:
     // True when frames are presented at the display's rate (the loop then needs no pacing).
     virtual bool pacesFrames() const { return false; }
     virtual bool isWindowed() const { return false; }
+    // Asks for a copy of the next frame, taken once it is drawn and before it is shown; the
+    // null display draws nothing and never gives one.
+    virtual void CaptureNextFrame() {}
+    const std::optional<FrameImage>& capturedFrame() const { return captured_; }
+
+protected:
+    std::optional<FrameImage> captured_;
 };
 
 // A window display, or nullptr (with an error logged) when no window can be opened.

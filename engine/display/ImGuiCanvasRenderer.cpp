@@ -1,11 +1,11 @@
 #include "engine/display/ImGuiCanvasRenderer.h"
 
+#include "engine/display/GlTextureCache.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Asset.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UISystem.h"
 
-#include <SDL_opengl.h>
 #include <algorithm>
 #include <cfloat>
 #include <filesystem>
@@ -94,7 +94,7 @@ bool Fits(const std::vector<Line>& lines, const UITextRun& run, float size) {
 
 } // namespace
 
-ImGuiCanvasRenderer::ImGuiCanvasRenderer() {
+ImGuiCanvasRenderer::ImGuiCanvasRenderer(GlTextureCache& textures) : textures_(textures) {
     ImGuiIO& io = ImGui::GetIO();
     // The first font stays the developer interface's default.
     if (io.Fonts->Fonts.empty()) {
@@ -104,17 +104,9 @@ ImGuiCanvasRenderer::ImGuiCanvasRenderer() {
     bold_ = LoadFont(BoldFont);
 }
 
-ImGuiCanvasRenderer::~ImGuiCanvasRenderer() {
-    for (auto& [id, t] : textures_) {
-        glDeleteTextures(1, &t.name);
-        if (*t.alive) {
-            t.texture->gpuHandle = 0;
-        }
-    }
-}
+ImGuiCanvasRenderer::~ImGuiCanvasRenderer() = default;
 
 void ImGuiCanvasRenderer::DrawCanvases() {
-    ReleaseFreedTextures();
     if (!Runtime::Exists()) {
         return;
     }
@@ -124,46 +116,12 @@ void ImGuiCanvasRenderer::DrawCanvases() {
     list_ = nullptr;
 }
 
-uint64_t ImGuiCanvasRenderer::TextureName(const Texture2D& texture) {
-    if (texture.gpuHandle != 0) {
-        return texture.gpuHandle;
-    }
-    auto& target = const_cast<Texture2D&>(texture);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto& pixels = texture.pixels();
-    if (pixels.size() >= static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.data());
-    }
-    target.gpuHandle = name;
-    textures_[texture.GetInstanceID()] = {name, texture.LifeToken(), &target};
-    return name;
-}
-
-void ImGuiCanvasRenderer::ReleaseFreedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (*it->second.alive) {
-            ++it;
-        } else {
-            glDeleteTextures(1, &it->second.name);
-            it = textures_.erase(it);
-        }
-    }
-}
-
 void ImGuiCanvasRenderer::Shape(const std::vector<UIVertex>& fan, const Color& color,
                                 const Texture2D* texture) {
     if (!list_ || fan.size() < 3) {
         return;
     }
-    ImTextureID id = texture ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(TextureName(*texture)))
+    ImTextureID id = texture ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textures_.Name(*texture)))
                              : ImGui::GetIO().Fonts->TexID;
     ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     ImU32 col = Packed(color);

@@ -3,23 +3,22 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <cstdint>
-#include <map>
-#include <memory>
 
 struct ImDrawList;
 struct ImFont;
 
 namespace Engine {
 
+class GlTextureCache;
+
 // Draws the canvases into Dear ImGui's background draw list (beneath every ImGui window, above
-// the 3-D frame). Textures are uploaded to OpenGL when first drawn (the handle is kept in
-// Texture2D::gpuHandle) and deleted once their texture is freed. Text uses DejaVu Sans (regular
+// the 3-D frame). Textures come from the window's texture cache. Text uses DejaVu Sans (regular
 // and bold) rasterised once at a large size and scaled.
 class ImGuiCanvasRenderer final : public UIDrawList {
 public:
     // Adds the fonts to ImGui's atlas (before its first frame); a missing font file is logged and
     // the default ImGui font is used instead.
-    ImGuiCanvasRenderer();
+    explicit ImGuiCanvasRenderer(GlTextureCache& textures);
     ~ImGuiCanvasRenderer() override;
     ImGuiCanvasRenderer(const ImGuiCanvasRenderer&) = delete;
     ImGuiCanvasRenderer& operator=(const ImGuiCanvasRenderer&) = delete;
@@ -33,20 +32,13 @@ public:
     void PopClipRect() override;
 
 private:
-    struct Uploaded {
-        unsigned int name;
-        std::shared_ptr<const bool> alive;
-        Texture2D* texture;
-    };
-    uint64_t TextureName(const Texture2D& texture);
-    void ReleaseFreedTextures();
     float Flip(float y) const { return screenHeight_ - y; }
 
     ImDrawList* list_ = nullptr;
     float screenHeight_ = 0;
     ImFont* regular_ = nullptr;
     ImFont* bold_ = nullptr;
-    std::map<uint64_t, Uploaded> textures_; // by instance id
+    GlTextureCache& textures_;
 };
 
 } // namespace Engine

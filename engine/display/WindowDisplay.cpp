@@ -1,5 +1,10 @@
+// libepoxy's header comes before any other OpenGL header.
+#include <epoxy/gl.h>
+
 #include "engine/device/Application.h"
 #include "engine/display/Display.h"
+#include "engine/display/GlSceneRenderer.h"
+#include "engine/display/GlTextureCache.h"
 #include "engine/display/ImGuiCanvasRenderer.h"
 #include "engine/display/SdlInput.h"
 #include "engine/input/InputSystem.h"
@@ -7,7 +12,8 @@
 #include "engine/time/Time.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
+#include <algorithm>
+#include <exception>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -21,7 +27,9 @@ public:
         if (Runtime::Exists()) {
             InputSystem::Get().SetSource(nullptr);
         }
+        scene_.reset();
         canvases_.reset();
+        textures_.reset();
         if (imgui_) {
             ImGui_ImplOpenGL3_Shutdown();
             ImGui_ImplSDL2_Shutdown();
@@ -46,6 +54,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         // Touches and the mouse stay apart: the input system makes the mouse act as a finger.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -69,7 +78,14 @@ public:
         ImGui_ImplSDL2_InitForOpenGL(window_, context_);
         ImGui_ImplOpenGL3_Init("#version 330");
         imgui_ = true;
-        canvases_ = std::make_unique<ImGuiCanvasRenderer>();
+        textures_ = std::make_unique<GlTextureCache>();
+        canvases_ = std::make_unique<ImGuiCanvasRenderer>(*textures_);
+        try {
+            scene_ = std::make_unique<GlSceneRenderer>(*textures_);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("No 3-D drawing: ") + e.what());
+            return false;
+        }
         // The input system polls this window at the start of every frame, before anything reads input.
         InputSystem::Get().SetSource(this);
         return true;
@@ -92,26 +108,31 @@ public:
         }
     }
 
+    // The 3-D scene first, then the canvases over it.
     void Render() override {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);
-        glViewport(0, 0, width, height);
-        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
+        canvases_->DrawCanvases();
+        scene_->Draw(width, height, {});
     }
 
     void Gui() override {
-        canvases_->DrawCanvases();
         if (options_.showFps) {
             DrawFps();
         }
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        if (captureNext_) {
+            captureNext_ = false;
+            captured_ = ReadFrame();
+        }
         SDL_GL_SwapWindow(window_);
     }
+
+    void CaptureNextFrame() override { captureNext_ = true; }
 
 private:
     void UpdateScreenSize() {
@@ -120,6 +141,22 @@ private:
         DeviceInfo& device = Runtime::Current().device();
         device.screenWidth = width;
         device.screenHeight = height;
+    }
+
+    FrameImage ReadFrame() const {
+        FrameImage image;
+        SDL_GL_GetDrawableSize(window_, &image.width, &image.height);
+        size_t row = static_cast<size_t>(image.width) * 4;
+        std::vector<uint8_t> bottomUp(row * static_cast<size_t>(image.height));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        image.rgba.resize(bottomUp.size());
+        for (int y = 0; y < image.height; ++y) {
+            std::copy_n(bottomUp.begin() + static_cast<long>(row) * (image.height - 1 - y), row,
+                        image.rgba.begin() + static_cast<long>(row) * y);
+        }
+        return image;
     }
 
     void DrawFps() {
@@ -145,7 +182,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool imgui_ = false;
+    std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<ImGuiCanvasRenderer> canvases_;
+    std::unique_ptr<GlSceneRenderer> scene_;
+    bool captureNext_ = false;
     SdlInput events_;
     double windowStart_ = 0;
     int framesInWindow_ = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Engine {
+
+class Texture2D;
+
+// The window's OpenGL copies of textures, shared by the scene and the canvases: a texture is
+// uploaded when first drawn (its name kept in Texture2D::gpuHandle) and its copy deleted once the
+// texture is freed.
+class GlTextureCache {
+public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    unsigned int Name(const Texture2D& texture);
+    // Deletes the copies of textures freed since the last call.
+    void ReleaseFreed();
+
+private:
+    struct Uploaded {
+        unsigned int name;
+        std::shared_ptr<const bool> alive;
+        Texture2D* texture;
+    };
+    std::map<uint64_t, Uploaded> textures_; // by instance id
+};
+
+} // namespace Engine

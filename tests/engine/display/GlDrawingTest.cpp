@@ -1,0 +1,139 @@
+// Draws real frames through OpenGL and reads their pixels back. Needs a display: CTest runs these
+// once more outside the headless environment (under xvfb-run in scripts/test); with no display
+// they are skipped, unless GAME_TEST_REQUIRE_DISPLAY is set (as CTest's run under xvfb-run sets it).
+#include "engine/display/Display.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/transform/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestRuntime.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+constexpr int Width = 320, Height = 240;
+
+class GlDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = CreateWindowDisplay({"drawing test", Width, Height, /*vsync=*/false, /*showFps=*/false});
+        if (!display) {
+            if (std::getenv("GAME_TEST_REQUIRE_DISPLAY")) {
+                FAIL() << "no window with OpenGL 3.3 could be opened";
+            }
+            GTEST_SKIP() << "no display to draw on (run under xvfb-run)";
+        }
+        test.runtime().AddSystem(display.get());
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->transform().SetPosition({0, 0, -5});
+        camera = eye->AddComponent<Camera>();
+        camera->clearFlags = Camera::ClearFlags::SolidColor;
+        camera->backgroundColor = Color::black();
+    }
+
+    void TearDown() override {
+        if (display) {
+            test.runtime().RemoveSystem(display.get());
+        }
+    }
+
+    MeshRenderer* Place(const std::shared_ptr<Mesh>& mesh, const Vector3& at, std::shared_ptr<Material> material) {
+        GameObject* object = GameObject::Create(material->GetName());
+        object->transform().SetPosition(at);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    static std::shared_ptr<Material> Flat(const std::string& name, const Color& color,
+                                          Material::Blend blend = Material::Blend::Opaque) {
+        auto material = std::make_shared<Material>(name);
+        material->shading = Material::Shading::Unlit;
+        material->blend = blend;
+        material->SetColor(color);
+        return material;
+    }
+
+    // One frame drawn and read back; pixel rows from the top.
+    const FrameImage& DrawFrame() {
+        display->CaptureNextFrame();
+        test.Frame();
+        EXPECT_TRUE(display->capturedFrame().has_value());
+        return *display->capturedFrame();
+    }
+
+    static void ExpectPixel(const FrameImage& frame, int x, int y, std::array<int, 3> rgb, int tolerance = 8) {
+        auto pixel = frame.At(x, y);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(pixel[c], rgb[c], tolerance) << "channel " << c << " at (" << x << ", " << y << ")";
+        }
+    }
+
+    Testing::TestRuntime test;
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GlDrawingTest, RedCubeInTheMiddleOfTheBackground) {
+    Place(Primitives::Box(), {0, 0, 0}, Flat("red", Color::red()));
+    const FrameImage& frame = DrawFrame();
+    ASSERT_EQ(frame.width, Width);
+    ExpectPixel(frame, Width / 2, Height / 2, {255, 0, 0});
+    ExpectPixel(frame, 4, 4, {0, 0, 0});
+
+    // Clearing to the sky takes the active scene's sky colour.
+    camera->clearFlags = Camera::ClearFlags::Skybox;
+    RenderSettings::Active().skyColor = Color(0, 0, 1);
+    ExpectPixel(DrawFrame(), 4, 4, {0, 0, 255});
+}
+
+TEST_F(GlDrawingTest, TheLitSideFacingTheLightIsBrighterThanAmbientLight) {
+    auto lit = std::make_shared<Material>("lit");
+    Place(Primitives::Box({4, 4, 1}), {0, 0, 0}, lit);
+    RenderSettings::Active().ambientLight = Color(0.2f, 0.2f, 0.2f);
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->color = Color(0.6f, 0.6f, 0.6f);
+    // Shining along +Z: straight onto the face the camera sees.
+    ExpectPixel(DrawFrame(), Width / 2, Height / 2, {204, 204, 204}, 10);
+    // Turned away from it, only the ambient light is left.
+    sun->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    ExpectPixel(DrawFrame(), Width / 2, Height / 2, {51, 51, 51}, 10);
+}
+
+TEST_F(GlDrawingTest, TransparentSurfacesBlendFarthestFirstWhateverTheOrderTheyWereMade) {
+    // The near one is made first, so only sorting puts it last.
+    Place(Primitives::Box({2, 2, 0.1f}), {0, 0, -1}, Flat("near", Color(1, 0, 0, 0.5f), Material::Blend::Transparent));
+    Place(Primitives::Box({2, 2, 0.1f}), {0, 0, 1}, Flat("far", Color(0, 0, 1, 0.5f), Material::Blend::Transparent));
+    // Blue over black gives half blue; red over that gives half red and a quarter blue.
+    ExpectPixel(DrawFrame(), Width / 2, Height / 2, {128, 0, 64});
+}
+
+TEST_F(GlDrawingTest, OverlayCanvasesDrawOverTheScene) {
+    Place(Primitives::Box({3, 3, 1}), {0, 0, 0}, Flat("red", Color::red()));
+    GameObject* canvasObject = CreateUIObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* panel = CreateUIObject("Panel", canvasObject);
+    GetRectTransform(panel)->SetSizeDelta({40, 40});
+    panel->AddComponent<Image>()->color = Color::green();
+    const FrameImage& frame = DrawFrame();
+    ExpectPixel(frame, Width / 2, Height / 2, {0, 255, 0});
+    ExpectPixel(frame, Width / 2 + 40, Height / 2, {255, 0, 0});
+}
+
+} // namespace
+} // namespace Engine
