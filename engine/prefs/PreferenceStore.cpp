@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <bit>
+#include <cstdint>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
@@ -22,8 +24,17 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+// A failed SQLite call, with its primary result code.
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+    // The file holds no database, or a damaged one.
+    bool damaged() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+    int code;
+};
+
 [[noreturn]] void Fail(sqlite3* db) {
-    throw std::runtime_error(sqlite3_errmsg(db));
+    throw SqliteError(sqlite3_errmsg(db), sqlite3_extended_errcode(db) & 0xff);
 }
 
 void Check(sqlite3* db, int result) {
@@ -46,10 +57,12 @@ void BindText(sqlite3* db, sqlite3_stmt* statement, int index, const std::string
     Check(db, sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
-// Runs a statement that answers no rows and makes it ready for the next bindings.
+// Runs a statement that answers no rows and makes it ready for the next run, failed or not.
 void Run(sqlite3* db, sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE) {
-        Fail(db);
+        const SqliteError error(sqlite3_errmsg(db), sqlite3_extended_errcode(db) & 0xff);
+        sqlite3_reset(statement);
+        throw error;
     }
     sqlite3_reset(statement);
 }
@@ -91,32 +104,168 @@ template <class T, class Values> T Read(const Values& values, const std::string&
     return value != nullptr ? *value : defaultValue;
 }
 
+using StoredValue = std::variant<int, float, std::string>;
+
+// Floats compare by their bits, so -0.0 is a change from 0.0.
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+void LoadValues(sqlite3* db, std::map<std::string, StoredValue>& values) {
+    Statement select = Prepare(db, "SELECT key, kind, value FROM prefs");
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        std::string key = ColumnText(row, 0);
+        switch (sqlite3_column_int(row, 1)) {
+        case IntKind:
+            values.emplace(std::move(key), StoredValue(std::in_place_type<int>, sqlite3_column_int(row, 2)));
+            break;
+        case FloatKind:
+            values.emplace(std::move(key), StoredValue(std::in_place_type<float>,
+                                                       static_cast<float>(sqlite3_column_double(row, 2))));
+            break;
+        case TextKind:
+            values.emplace(std::move(key), StoredValue(std::in_place_type<std::string>, ColumnText(row, 2)));
+            break;
+        default: // a kind this store does not write: not a preference
+            break;
+        }
+    }
+    if (result != SQLITE_DONE) {
+        Fail(db);
+    }
+}
+
+// The prefs table, when there is one, has the three columns this store writes, its keys unique.
+bool HasStoreColumns(sqlite3* db) {
+    Statement columns = Prepare(db, "PRAGMA table_info(prefs)");
+    std::set<std::string> names;
+    bool keyIsPrimary = false;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        std::string name = ColumnText(columns.get(), 1);
+        if (name == "key") {
+            keyIsPrimary = sqlite3_column_int(columns.get(), 5) != 0;
+        }
+        names.insert(std::move(name));
+    }
+    if (result != SQLITE_DONE) {
+        Fail(db);
+    }
+    return names.empty() || (keyIsPrimary && names.count("kind") != 0 && names.count("value") != 0);
+}
+
+// The file as a URI path: the characters URIs give a meaning are percent-encoded.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string path;
+    for (char c : file.string()) {
+        switch (c) {
+        case '%':
+            path += "%25";
+            break;
+        case '?':
+            path += "%3f";
+            break;
+        case '#':
+            path += "%23";
+            break;
+        default:
+            path += c;
+        }
+    }
+    return path;
+}
+
 } // namespace
+
+// The statements of a save, prepared once: a frame's commit costs their runs only.
+struct PreferenceStore::Statements {
+    explicit Statements(sqlite3* db)
+        : begin(Prepare(db, "BEGIN IMMEDIATE")), commit(Prepare(db, "COMMIT")),
+          clear(Prepare(db, "DELETE FROM prefs")),
+          write(Prepare(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
+          erase(Prepare(db, "DELETE FROM prefs WHERE key = ?1")) {}
+    Statement begin, commit, clear, write, erase;
+};
+
+PreferenceStore::OpenError::OpenError(const std::filesystem::path& file, std::string reason, bool damaged)
+    : std::runtime_error("Cannot open the preference store " + file.string() + ": " + reason),
+      reason_(std::move(reason)), damaged_(damaged) {}
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
     if (file_.empty()) {
         return;
     }
-    try {
-        Open();
-        Load();
-    } catch (const std::exception& error) {
+    auto close = [this] {
+        statements_.reset();
         sqlite3_close(db_);
         db_ = nullptr;
-        throw std::runtime_error("Cannot open the preference store " + file_.string() + ": " + error.what());
+    };
+    try {
+        Open();
+    } catch (const OpenError&) {
+        close();
+        throw;
+    } catch (const SqliteError& error) {
+        close();
+        throw OpenError(file_, error.what(), error.damaged());
+    } catch (const std::exception& error) {
+        close();
+        throw OpenError(file_, error.what(), false);
     }
 }
 
+PreferenceStore::PreferenceStore(Unwritable, const std::filesystem::path& file, std::string reason)
+    : file_(file), unwritableReason_(std::move(reason)) {}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::CannotSave(const std::filesystem::path& file,
+                                                             std::string reason) {
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(Unwritable{}, file, std::move(reason)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::ReadOnlyCopy(const std::filesystem::path& file,
+                                                               std::string reason) {
+    std::unique_ptr<PreferenceStore> store = CannotSave(file, std::move(reason));
+    // Read-only still needs the shared-memory file of the write-ahead log; an immutable open does
+    // not, but misses the commits still in the log.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + UriPath(file) + "?" + mode;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            try {
+                LoadValues(db, store->values_);
+                sqlite3_close(db);
+                return store;
+            } catch (const std::exception&) {
+                store->values_.clear();
+            }
+        }
+        sqlite3_close(db);
+    }
+    return store;
+}
+
 PreferenceStore::~PreferenceStore() {
+    statements_.reset();
     sqlite3_close(db_);
 }
 
 void PreferenceStore::Open() {
+    std::error_code error;
+    if (std::filesystem::is_directory(file_, error)) {
+        throw OpenError(file_, "it is a folder", true);
+    }
     if (file_.has_parent_path()) {
-        std::error_code error;
         std::filesystem::create_directories(file_.parent_path(), error);
         if (error) {
-            throw std::runtime_error("cannot create its folder: " + error.message());
+            throw OpenError(file_, "cannot create its folder: " + error.message(), false);
         }
     }
     if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -126,36 +275,26 @@ void PreferenceStore::Open() {
         }
         Fail(db_);
     }
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
+    // Checked before anything is written, so that a file that is no store is kept as it was.
+    {
+        Statement check = Prepare(db_, "PRAGMA quick_check");
+        if (sqlite3_step(check.get()) != SQLITE_ROW) {
+            Fail(db_);
+        }
+        if (ColumnText(check.get(), 0) != "ok") {
+            throw OpenError(file_, "it fails its integrity check", true);
+        }
+    }
+    if (!HasStoreColumns(db_)) {
+        throw OpenError(file_, "its table has other columns", true);
+    }
     // In WAL mode a commit at NORMAL synchronisation survives a crash of the process.
     Execute(db_, "PRAGMA journal_mode=WAL");
     Execute(db_, "PRAGMA synchronous=NORMAL");
     Execute(db_, kCreateTable);
-}
-
-void PreferenceStore::Load() {
-    Statement select = Prepare(db_, "SELECT key, kind, value FROM prefs");
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        sqlite3_stmt* row = select.get();
-        std::string key = ColumnText(row, 0);
-        switch (sqlite3_column_int(row, 1)) {
-        case IntKind:
-            values_.emplace(std::move(key), Value(std::in_place_type<int>, sqlite3_column_int(row, 2)));
-            break;
-        case FloatKind:
-            values_.emplace(std::move(key), Value(std::in_place_type<float>,
-                                                  static_cast<float>(sqlite3_column_double(row, 2))));
-            break;
-        case TextKind:
-            values_.emplace(std::move(key), Value(std::in_place_type<std::string>, ColumnText(row, 2)));
-            break;
-        default: // a kind this store does not write: not a preference
-            break;
-        }
-    }
-    if (result != SQLITE_DONE) {
-        Fail(db_);
-    }
+    LoadValues(db_, values_);
+    statements_ = std::make_unique<Statements>(db_);
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
@@ -183,6 +322,10 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && SameValue(found->second, value)) {
+        return;
+    }
     values_.insert_or_assign(key, std::move(value));
     changedKeys_.insert(key);
     dirty_ = true;
@@ -211,38 +354,69 @@ bool PreferenceStore::Save() {
     if (!dirty_) {
         return true;
     }
-    if (db_ == nullptr) {
+    if (db_ == nullptr && unwritableReason_.empty()) {
         ForgetChanges();
         return true;
     }
     try {
-        Execute(db_, "BEGIN IMMEDIATE");
-        if (cleared_) {
-            Execute(db_, "DELETE FROM prefs");
+        if (db_ == nullptr) {
+            throw std::runtime_error(unwritableReason_);
         }
-        Statement write = Prepare(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
-        Statement erase = Prepare(db_, "DELETE FROM prefs WHERE key = ?1");
-        for (const std::string& key : changedKeys_) {
-            auto found = values_.find(key);
-            if (found == values_.end()) {
-                BindText(db_, erase.get(), 1, key);
-                Run(db_, erase.get());
-            } else {
-                BindText(db_, write.get(), 1, key);
-                std::visit(ValueBinder{db_, write.get()}, found->second);
-                Run(db_, write.get());
-            }
-        }
-        Execute(db_, "COMMIT");
+        Commit();
     } catch (const std::exception& error) {
-        if (sqlite3_get_autocommit(db_) == 0) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        Log::Error("Could not save the preference store " + file_.string() + ": " + error.what());
+        ReportFailure(error.what());
         return false;
+    }
+    if (failing_) {
+        failing_ = false;
+        Log::Info("The preference store " + file_.string() + " is saved again");
     }
     ForgetChanges();
     return true;
+}
+
+void PreferenceStore::CommitFrame(double nowSeconds) {
+    if (!dirty_ || (failing_ && nowSeconds < retryAt_)) {
+        return;
+    }
+    if (!Save()) {
+        retryAt_ = nowSeconds + commitRetrySeconds;
+    }
+}
+
+void PreferenceStore::Commit() {
+    try {
+        Run(db_, statements_->begin.get());
+        if (cleared_) {
+            Run(db_, statements_->clear.get());
+        }
+        sqlite3_stmt* write = statements_->write.get();
+        sqlite3_stmt* erase = statements_->erase.get();
+        for (const std::string& key : changedKeys_) {
+            auto found = values_.find(key);
+            if (found == values_.end()) {
+                BindText(db_, erase, 1, key);
+                Run(db_, erase);
+            } else {
+                BindText(db_, write, 1, key);
+                std::visit(ValueBinder{db_, write}, found->second);
+                Run(db_, write);
+            }
+        }
+        Run(db_, statements_->commit.get());
+    } catch (const std::exception&) {
+        if (sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+void PreferenceStore::ReportFailure(const std::string& reason) {
+    if (!failing_) {
+        failing_ = true;
+        Log::Error("Could not save the preference store " + file_.string() + ": " + reason);
+    }
 }
 
 void PreferenceStore::ForgetChanges() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -17,9 +19,34 @@ namespace Engine {
 // A key holds one kind of value; reading it as another kind answers the default.
 class PreferenceStore {
 public:
-    // Opens or creates the store file (its folder is created too). An empty path keeps the store
-    // in memory only. Throws std::runtime_error when the file cannot be opened.
+    // Why a store file could not be opened. `damaged()`: the file is there but holds no store this
+    // code can read (not a database, corrupt, a folder, a table of other columns); otherwise it
+    // could not be reached or written (no access, full disk, busy).
+    class OpenError : public std::runtime_error {
+    public:
+        OpenError(const std::filesystem::path& file, std::string reason, bool damaged);
+        const std::string& reason() const { return reason_; }
+        bool damaged() const { return damaged_; }
+
+    private:
+        std::string reason_;
+        bool damaged_;
+    };
+
+    // How long a save waits for another connection (a second instance) holding the write lock.
+    static constexpr std::chrono::milliseconds busyTimeout{250};
+    // After a failed frame commit, the next one waits this long (saves stay pending meanwhile).
+    static constexpr double commitRetrySeconds = 1.0;
+
+    // Opens or creates the store file (its folder is created too) and checks that it is a
+    // readable store. An empty path keeps the store in memory only. Throws OpenError.
     explicit PreferenceStore(const std::filesystem::path& file);
+    // A store that holds what can still be read of `file` (opened read-only; nothing when that
+    // fails too) and cannot save: every Save fails with `reason`.
+    static std::unique_ptr<PreferenceStore> ReadOnlyCopy(const std::filesystem::path& file,
+                                                         std::string reason);
+    // An empty store of `file` that cannot save: every Save fails with `reason`.
+    static std::unique_ptr<PreferenceStore> CannotSave(const std::filesystem::path& file, std::string reason);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -27,33 +54,48 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Setting the value a key already holds is no change.
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes every change since the last Save atomically. Answers false (and logs an error)
-    // when the write failed; the changes stay pending for the next Save.
+    // Writes every change since the last Save atomically. Answers false when the write failed;
+    // the changes stay pending for the next Save. The first failure of a run of failures is
+    // logged as an error ("Could not save ..."), the later ones are not, and the first success
+    // after them is logged.
     bool Save();
+    // The runtime's end-of-frame commit: Save when something changed, except within
+    // commitRetrySeconds (of `nowSeconds`) of a failed one.
+    void CommitFrame(double nowSeconds);
     bool HasUnsavedChanges() const { return dirty_; }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
+    struct Statements;
+    struct Unwritable {};
+    PreferenceStore(Unwritable, const std::filesystem::path& file, std::string reason);
     void Open();
-    void Load();
     void Set(const std::string& key, Value value);
+    void Commit();
+    void ReportFailure(const std::string& reason);
     void ForgetChanges();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> statements_;
     std::map<std::string, Value> values_;
     // Keys set or deleted since the last Save, and whether every stored key goes first.
     std::set<std::string> changedKeys_;
     bool cleared_ = false;
     bool dirty_ = false;
+    // Set for a store that cannot save: why.
+    std::string unwritableReason_;
+    bool failing_ = false;
+    double retryAt_ = 0;
 };
 
 // Static access to the running game's preference store.

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/FailingFileLayer.h"
 
 #include <bit>
 #include <climits>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -169,42 +172,84 @@ TEST_F(PreferenceStoreTest, SetOfAnotherKindReplacesTheKind) {
     EXPECT_EQ(store.GetFloat("k", 5.0f), 5.0f);
 }
 
-TEST_F(PreferenceStoreTest, FailedSaveKeepsChangesPendingAndLogsNoValue) {
+TEST_F(PreferenceStoreTest, FailedSavesKeepChangesPendingAndLogOnceWithNoValue) {
     {
         PreferenceStore store(file);
         store.SetInt("old", 1);
         ASSERT_TRUE(store.Save());
     }
+    std::optional<Testing::FailingFileLayer> fullDisk(std::in_place,
+                                                      Testing::FailingFileLayer::Failure::FullDisk);
     PreferenceStore store(file);
     store.DeleteAll();
     store.SetString("token", "secret-value");
 
-    // Another connection holds the write lock, so the save cannot start its transaction.
-    sqlite3* locker = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &locker), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::vector<std::string> errors;
-    int hook = Engine::Log::AddHook([&](Engine::LogLevel level, const std::string& text) {
-        if (level == Engine::LogLevel::Error) {
-            errors.push_back(text);
-        }
-    });
-    bool saved = store.Save();
+    std::vector<std::pair<Engine::LogLevel, std::string>> lines;
+    int hook = Engine::Log::AddHook(
+        [&](Engine::LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
+    const bool saved = store.Save();
+    store.CommitFrame(0.0);
+    const bool savedAgain = store.Save();
+    fullDisk.reset();
+    const bool savedOnceSpaceIsFree = store.Save();
     Engine::Log::RemoveHook(hook);
-    sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(locker);
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(store.HasUnsavedChanges());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(sqlite3_errstr(SQLITE_BUSY)), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[0].find("secret-value"), std::string::npos) << errors[0];
-
-    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(savedAgain);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, Engine::LogLevel::Error);
+    EXPECT_EQ(lines[0].second.rfind("Could not save the preference store " + file.string(), 0), 0u)
+        << lines[0].second;
+    EXPECT_NE(lines[0].second.find(sqlite3_errstr(SQLITE_FULL)), std::string::npos) << lines[0].second;
+    EXPECT_EQ(lines[1].first, Engine::LogLevel::Info);
+    for (const auto& [level, text] : lines) {
+        EXPECT_EQ(text.find("secret-value"), std::string::npos) << text;
+    }
+    ASSERT_TRUE(savedOnceSpaceIsFree);
+    EXPECT_FALSE(store.HasUnsavedChanges());
     PreferenceStore reopened(file);
     EXPECT_FALSE(reopened.HasKey("old"));
     EXPECT_EQ(reopened.GetString("token"), "secret-value");
+}
+
+// Two instances of the game on one data folder: a save waits for the other's commit.
+TEST_F(PreferenceStoreTest, TwoWritersOnOneStoreBothSave) {
+    PreferenceStore first(file);
+    PreferenceStore second(file);
+    constexpr int kSaves = 400;
+    auto writer = [](PreferenceStore& store, const std::string& key) {
+        int failures = 0;
+        for (int i = 1; i <= kSaves; ++i) {
+            store.SetInt(key, i);
+            failures += store.Save() ? 0 : 1;
+        }
+        return failures;
+    };
+    int secondFailures = 0;
+    std::thread other([&] { secondFailures = writer(second, "second"); });
+    const int firstFailures = writer(first, "first");
+    other.join();
+
+    EXPECT_EQ(firstFailures, 0);
+    EXPECT_EQ(secondFailures, 0);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("first"), kSaves);
+    EXPECT_EQ(reopened.GetInt("second"), kSaves);
+}
+
+// A frame that writes what the store already holds has nothing to commit.
+TEST_F(PreferenceStoreTest, SettingTheHeldValueIsNoChange) {
+    PreferenceStore store(file);
+    store.SetInt("i", 1);
+    store.SetFloat("f", 0.0f);
+    store.SetString("s", "x");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("i", 1);
+    store.SetFloat("f", 0.0f);
+    store.SetString("s", "x");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetFloat("f", -0.0f);
+    EXPECT_TRUE(store.HasUnsavedChanges());
 }
 
 TEST_F(PreferenceStoreTest, EmptyPathKeepsTheStoreInMemory) {
@@ -221,6 +266,7 @@ TEST_F(PreferenceStoreTest, FileThatIsNotAStoreThrowsNamingIt) {
     struct Case {
         const char* name;
         std::filesystem::path file;
+        bool damaged;
     };
     const std::filesystem::path notDatabase = folder.path() / "garbage.db";
     std::ofstream(notDatabase, std::ios::binary) << garbage;
@@ -228,14 +274,15 @@ TEST_F(PreferenceStoreTest, FileThatIsNotAStoreThrowsNamingIt) {
     std::filesystem::create_directories(folderPath);
     const std::filesystem::path underFile = notDatabase / "prefs.db";
 
-    for (const Case& c : {Case{"not a database", notDatabase}, Case{"a folder", folderPath},
-                          Case{"parent is a file", underFile}}) {
+    for (const Case& c : {Case{"not a database", notDatabase, true}, Case{"a folder", folderPath, true},
+                          Case{"parent is a file", underFile, false}}) {
         SCOPED_TRACE(c.name);
         try {
             PreferenceStore store(c.file);
             ADD_FAILURE() << "opened";
-        } catch (const std::runtime_error& error) {
+        } catch (const PreferenceStore::OpenError& error) {
             EXPECT_NE(std::string(error.what()).find(c.file.string()), std::string::npos) << error.what();
+            EXPECT_EQ(error.damaged(), c.damaged);
         }
     }
     std::ifstream in(notDatabase, std::ios::binary);
