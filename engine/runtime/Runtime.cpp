@@ -445,6 +445,9 @@ void Runtime::Step() {
         s->EndFrame();
     }
     CompactEnabled();
+    // Every change of the frame reaches the disk in one transaction, so a kill loses at most the
+    // frame it happens in.
+    preferences_->CommitFrame(clock().Seconds());
 }
 
 void Runtime::Quit() {
