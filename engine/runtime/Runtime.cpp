@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/RunPreferences.h"
 #include "engine/random/Random.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/runtime/SceneState.h"
@@ -37,11 +38,11 @@ Runtime::Runtime(RuntimeConfig config)
         config_.dataDir = GAME_DATA_DIR;
     }
     if (config_.persistentPreferences) {
+        // First: it moves a data folder that is a file out of the way.
+        preferences_ = OpenRunPreferences(config_.device.persistentDataPath, clock().UtcNow());
         if (config_.device.deviceUniqueIdentifier.empty()) {
             config_.device.deviceUniqueIdentifier = LoadOrCreateDeviceId(config_.device.persistentDataPath);
         }
-        preferences_ =
-            std::make_unique<PreferenceStore>(config_.device.persistentDataPath / "preferences.sqlite");
     } else {
         if (config_.device.deviceUniqueIdentifier.empty()) {
             config_.device.deviceUniqueIdentifier = "test-device";

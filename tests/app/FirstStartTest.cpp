@@ -1,66 +1,16 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
-#include "app/GameContent.h"
 #include "core/states/LoadingState.h"
-#include "core/states/StateMachineManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "services/policy/PolicyPopupState.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/app/GameStart.h"
 #include "ui/menu/MenuState.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 
-using Common::Managers::StateMachineManager;
-
 namespace {
 
-// One start of the game from the boot scene on the data folder, stepped by hand.
-class GameStart {
-public:
-    explicit GameStart(const std::filesystem::path& data)
-        : test({.persistentPreferences = true, .dataFolder = data}) {
-        App::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
-
-    template <class T> bool IsCurrent() const {
-        // Looked up in the scenes: the service lookup would make a container of its own before
-        // the main scene is loaded.
-        const auto* machine = Engine::FindObjectOfType<StateMachineManager>();
-        return machine && machine->IsCurrentStateA<T>();
-    }
-    // Runs frames until a T is the current screen, at most until `limit` seconds from start;
-    // answers whether a consent popup was on top on the way.
-    template <class T> bool RunUntil(double limit) {
-        bool popupSeen = false;
-        while (!IsCurrent<T>() && Engine::Time::realtimeSinceStartup() < limit) {
-            test.Frame(0.1);
-            popupSeen = popupSeen || IsCurrent<States::PolicyPopupState>();
-        }
-        return popupSeen;
-    }
-    // Taps the middle of the popup's accept button as a player would.
-    void TapAccept() {
-        auto* machine = Engine::FindObjectOfType<StateMachineManager>();
-        auto* popup = machine->GetStateInstance<States::PolicyPopupState>();
-        const Engine::Rect bounds =
-            Engine::GetRectTransform(popup->connector()->rightButton->gameObject())->WorldBounds();
-        Engine::InputSystem& input = Engine::InputSystem::Get();
-        const int finger = input.BeginTouch(bounds.center());
-        test.Frame(0.1);
-        input.EndTouch(finger, bounds.center());
-        test.Frame(0.1);
-    }
-
-    Testing::TestRuntime test;
-};
+using AppTesting::GameStart;
 
 TEST(FirstStartTest, TheFirstStartAsksForConsentOnceAndBothStartsReachTheMenu) {
     Testing::TempFolder data;
