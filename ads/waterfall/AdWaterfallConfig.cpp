@@ -51,7 +51,7 @@ struct WipedText {
 };
 
 std::string NotShown(const std::string& text) {
-    return "(" + std::to_string(text.size()) + " bytes, not shown)";
+    return std::string("(").append(std::to_string(text.size())).append(" bytes, not shown)");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ void SimpleRequestMaker::MakeRequest(const std::string& mainUrl, const std::stri
     auto* maker = Engine::GameObject::Create("Request:" + requestUrl)->AddComponent<SimpleRequestMaker>();
     std::string url = mainUrl + requestUrl;
     if (!parameters.empty()) {
-        url += "?" + ParametersToString(parameters);
+        url.append("?").append(ParametersToString(parameters));
     }
     maker->Init(url, std::move(onSuccess), std::move(onError), forceNoForm);
 }

@@ -15,7 +15,7 @@ void WebRequestManager::Get(const std::string& controller, const std::string& me
                             int tries) {
     std::string url = homeUrl + controller + "/" + method;
     if (!parameters.empty()) {
-        url += "?" + ParametersToString(parameters);
+        url.append("?").append(ParametersToString(parameters));
     }
     Get(url, std::move(onSuccess), std::move(onError), tries);
 }

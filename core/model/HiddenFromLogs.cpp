@@ -18,7 +18,7 @@ std::vector<std::string> HiddenFromLogs::With(const std::optional<std::vector<st
 
 std::string HiddenFromLogs::ReplyText(const std::string& text) {
     if (Settings::IsInArray(text, AlwaysHidden(), false)) {
-        return "(" + std::to_string(text.size()) + " bytes, not shown)";
+        return std::string("(").append(std::to_string(text.size())).append(" bytes, not shown)");
     }
     return text;
 }

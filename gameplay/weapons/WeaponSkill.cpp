@@ -59,7 +59,7 @@ std::string WeaponSkill::GetDescription() const {
         append(modifier.GetDescription());
     }
     if (!text.empty()) {
-        text += " " + DescriptionText::Translate(TranslationKey, "");
+        text.append(" ").append(DescriptionText::Translate(TranslationKey, ""));
     }
     return text;
 }

@@ -40,7 +40,7 @@ std::string FormatGeneral(double value, int precision) {
     }
     result += digits.substr(0, 1);
     if (digits.size() > 1) {
-        result += "." + digits.substr(1);
+        result.append(".").append(digits, 1);
     }
     int magnitude = std::abs(exponent);
     result += exponent < 0 ? "E-" : "E+";

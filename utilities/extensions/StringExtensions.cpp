@@ -160,8 +160,8 @@ std::string CustomPattern(double value, std::string_view pattern, std::string_vi
     if (integer == "0" && minimumInteger == 0) {
         integer.clear();
     }
-    while (static_cast<int>(integer.size()) < minimumInteger) {
-        integer.insert(0, "0");
+    if (static_cast<int>(integer.size()) < minimumInteger) {
+        integer.insert(0, minimumInteger - integer.size(), '0');
     }
     if (grouping && !integer.empty()) {
         integer = GroupThousands(integer);
@@ -186,8 +186,8 @@ std::string FormatNumber(double value, bool integral, std::string_view numberFor
             BadFormat(numberFormat);
         }
         std::string text = FixedText(std::fabs(value), 0);
-        while (static_cast<int>(text.size()) < precision) {
-            text.insert(0, "0");
+        if (static_cast<int>(text.size()) < precision) {
+            text.insert(0, precision - text.size(), '0');
         }
         return (value < 0 ? "-" : "") + text;
     }

@@ -23,11 +23,12 @@ protected:
     void Start() override { calls.push_back(label + ".Start"); }
 };
 
+// The labels are assigned as strings: GCC 12 at -O3 reports a false overlap on assigning a literal here.
 void BuildLevel(Scene&) {
     auto* a = GameObject::Create("a");
-    a->AddComponent<Probe>()->label = "a";
+    a->AddComponent<Probe>()->label = std::string("a");
     auto* b = GameObject::Create("b", a);
-    b->AddComponent<Probe>()->label = "b";
+    b->AddComponent<Probe>()->label = std::string("b");
 }
 
 class SceneManagerTest : public ::testing::Test {
