@@ -5,9 +5,15 @@
 namespace Engine {
 
 int MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
+    return AddVertex(position, normal, uv, Color::white());
+}
+
+int MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv, const Color& color) {
     positions_.push_back(position);
     normals_.push_back(normal);
     uvs_.push_back(uv);
+    colors_.push_back(color);
+    hasColors_ = hasColors_ || color != Color::white();
     return static_cast<int>(positions_.size()) - 1;
 }
 
@@ -25,11 +31,26 @@ void MeshBuilder::AddTriangle(int a, int b, int c, const Vector3& outward) {
 
 std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
     auto mesh = std::make_shared<Mesh>(std::move(name));
-    mesh->SetVertices(positions_);
-    mesh->SetNormals(normals_);
-    mesh->SetUV(uvs_);
-    mesh->SetTriangles(triangles_);
+    BuildInto(*mesh);
     return mesh;
+}
+
+void MeshBuilder::BuildInto(Mesh& mesh) const {
+    mesh.SetTriangles({});
+    mesh.SetVertices(positions_);
+    mesh.SetNormals(normals_);
+    mesh.SetUV(uvs_);
+    mesh.SetColors(hasColors_ ? colors_ : std::vector<Color>());
+    mesh.SetTriangles(triangles_);
+}
+
+void MeshBuilder::Clear() {
+    positions_.clear();
+    normals_.clear();
+    uvs_.clear();
+    colors_.clear();
+    hasColors_ = false;
+    triangles_.clear();
 }
 
 } // namespace Engine

@@ -14,6 +14,8 @@ namespace Engine {
 class MeshBuilder {
 public:
     int AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv);
+    // A vertex with a colour; the mesh gets colours when any vertex has one (white for the others).
+    int AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv, const Color& color);
     // A triangle of existing vertices facing `outward`; one with no area is dropped.
     void AddTriangle(int a, int b, int c, const Vector3& outward);
     // A flat face (a convex polygon, corners in order around it) with vertices of its own and its
@@ -21,10 +23,16 @@ public:
     template <class UV> void AddFlatFace(const std::vector<Vector3>& corners, const Vector3& outward, UV uvOf);
 
     std::shared_ptr<Mesh> Build(std::string name) const;
+    // Replaces the geometry of an existing mesh (geometry rebuilt every frame reuses its mesh).
+    void BuildInto(Mesh& mesh) const;
+    // Starts again with nothing, keeping the memory.
+    void Clear();
 
 private:
     std::vector<Vector3> positions_, normals_;
     std::vector<Vector2> uvs_;
+    std::vector<Color> colors_;
+    bool hasColors_ = false;
     std::vector<int> triangles_;
 };
 
