@@ -8,6 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/transform/Transform.h"
@@ -121,6 +124,33 @@ TEST_F(GlDrawingTest, TransparentSurfacesBlendFarthestFirstWhateverTheOrderTheyW
     Place(Primitives::Box({2, 2, 0.1f}), {0, 0, 1}, Flat("far", Color(0, 0, 1, 0.5f), Material::Blend::Transparent));
     // Blue over black gives half blue; red over that gives half red and a quarter blue.
     ExpectPixel(DrawFrame(), Width / 2, Height / 2, {128, 0, 64});
+}
+
+TEST_F(GlDrawingTest, ParticlesAndTrailsShowAsCameraFacingGeometry) {
+    GameObject* effect = GameObject::Create("burst");
+    effect->transform().SetPosition({-1, 0, 0});
+    auto* particles = effect->AddComponent<ParticleSystem>();
+    particles->main.startSpeed = 0;
+    particles->main.startSize = 1;
+    particles->shape.radius = 0;
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {{0, 3}};
+    effect->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(
+        Flat("glow", Color(0, 0.5f, 0), Material::Blend::Additive));
+
+    GameObject* mover = GameObject::Create("mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.5f;
+    trail->SetSharedMaterial(Flat("streak", Color::blue()));
+    for (float y : {-1.0f, 0.0f, 1.0f}) {
+        mover->transform().SetPosition({1, y, 0});
+        test.Frame();
+    }
+    const FrameImage& frame = DrawFrame();
+    // Three squares added on top of each other: half green three times, clamped.
+    ExpectPixel(frame, Width / 2 - 46, Height / 2, {0, 255, 0});
+    ExpectPixel(frame, Width / 2 + 46, Height / 2, {0, 0, 255});
+    ExpectPixel(frame, Width / 2, Height / 2, {0, 0, 0});
 }
 
 TEST_F(GlDrawingTest, OverlayCanvasesDrawOverTheScene) {

@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
 #include "tests/engine/math/MathPrinters.h"
@@ -32,6 +34,45 @@ TEST(TrailRendererTest, BoundsCoverTheRecentPathOnly) {
     EXPECT_EQ(trail->positionCount(), 0);
     EXPECT_EQ(trail->bounds().center, Vector3(5.05f, 0, -5));
     EXPECT_EQ(trail->bounds().size(), Vector3::zero());
+}
+
+TEST(TrailRendererTest, DrawsARibbonFacingTheCameraNarrowingAndFadingToItsOldestPoint) {
+    Testing::TestRuntime test;
+    GameObject* mover = GameObject::Create("mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->startWidth = 2;
+    trail->endWidth = 0.5f;
+    trail->startColor = Color::red();
+    trail->endColor = Color(1, 0, 0, 0);
+    GameObject* eye = GameObject::Create("camera");
+    eye->transform().SetPosition({0, 10, 0});
+    eye->transform().SetRotation(Quaternion::Euler(90, 0, 0)); // looking down
+    auto* camera = eye->AddComponent<Camera>();
+
+    test.Frame();
+    EXPECT_EQ(trail->DrawnMesh(*camera), nullptr); // one point is no ribbon
+    for (float x : {1.0f, 2.0f}) {
+        mover->transform().SetPosition({x, 0, 0});
+        test.Frame();
+    }
+    std::shared_ptr<const Mesh> ribbon = trail->DrawnMesh(*camera);
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_EQ(ribbon->vertexCount(), 6);
+    ASSERT_EQ(ribbon->triangles().size(), 12u);
+    // Newest point first: full width across the path (along z, seen from above), full colour.
+    const auto& v = ribbon->vertices();
+    EXPECT_FLOAT_EQ(Vector3::Distance(v[0], v[1]), 2);
+    EXPECT_EQ((v[0] + v[1]) / 2, Vector3(2, 0, 0));
+    EXPECT_NEAR(std::abs(v[0].z - v[1].z), 2, 1e-5f);
+    EXPECT_FLOAT_EQ(Vector3::Distance(v[4], v[5]), 0.5f);
+    EXPECT_EQ(ribbon->colors()[0], Color::red());
+    EXPECT_EQ(ribbon->colors()[4], Color(1, 0, 0, 0));
+    EXPECT_EQ(ribbon->uv()[4], Vector2(1, 0));
+    const auto triangles = ribbon->triangles();
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        Vector3 front = Vector3::Cross(v[triangles[t + 1]] - v[triangles[t]], v[triangles[t + 2]] - v[triangles[t]]);
+        EXPECT_GT(front.y, 0) << "triangle " << t / 3 << " turns its back on the camera";
+    }
 }
 
 } // namespace
