@@ -10,14 +10,17 @@
 #include "engine/time/Time.h"
 
 #include <chrono>
-#include <thread>
 
 namespace App {
 
 Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     Engine::RuntimeConfig config;
+    config.pacing.frameSeconds = options.frameSeconds;
     if (options.fast) {
         config.clock = std::make_shared<Engine::ManualClock>(std::chrono::system_clock::now());
+        config.pacing.mode = Engine::FramePacing::Mode::FixedFrames;
+    } else {
+        config.pacing.mode = Engine::FramePacing::Mode::WallClock;
     }
     config.device.persistentDataPath = options.dataDir;
     config.seed = options.seed;
@@ -26,9 +29,7 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
 }
 
 int Run(const AppOptions& options, const std::atomic<bool>& stop) {
-    Engine::RuntimeConfig config = MakeConfig(options);
-    auto manual = std::dynamic_pointer_cast<Engine::ManualClock>(config.clock);
-    Engine::Runtime runtime(std::move(config));
+    Engine::Runtime runtime(MakeConfig(options));
 
     std::unique_ptr<Engine::Display> display;
     if (!options.headless) {
@@ -38,6 +39,9 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
             return 1;
         }
         runtime.AddSystem(display.get());
+        if (display->pacesFrames() && !options.fast) {
+            runtime.pacer().SetMode(Engine::FramePacing::Mode::None);
+        }
         // Without a sound device the game runs on the silent backend.
         Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
@@ -46,12 +50,8 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);
-    using Wall = std::chrono::steady_clock;
-    auto nextFrame = Wall::now();
     while (!stop && !runtime.quitRequested()) {
-        if (manual) {
-            manual->Advance(options.frameSeconds);
-        }
+        runtime.pacer().WaitForFrame();
         clicks.BeforeFrame();
         runtime.Step();
         if (options.frames && Engine::Time::frameCount() >= *options.frames) {
@@ -59,17 +59,6 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         }
         if (options.seconds && Engine::Time::timeAsDouble() >= *options.seconds - 1e-9) {
             break;
-        }
-        if (!manual && !(display && display->pacesFrames())) {
-            // Keep pace with the wall clock at the frame rate.
-            nextFrame += std::chrono::duration_cast<Wall::duration>(
-                std::chrono::duration<double>(options.frameSeconds));
-            auto now = Wall::now();
-            if (nextFrame > now) {
-                std::this_thread::sleep_until(nextFrame);
-            } else {
-                nextFrame = now;
-            }
         }
     }
     runtime.Quit();

@@ -211,15 +211,17 @@ void CurlHttpClient::Release(Transfer& transfer) {
     transfer.headers = nullptr;
 }
 
-void CurlHttpClient::BeginFrame() {
-    if (transfers_.empty()) {
-        return;
-    }
+bool CurlHttpClient::HasInFlight() const {
+    return std::any_of(transfers_.begin(), transfers_.end(),
+                       [](const auto& entry) { return entry.second->easy && !entry.second->finished; });
+}
+
+int CurlHttpClient::MoveTransfersOn() {
     int running = 0;
     if (CURLMcode rc = curl_multi_perform(Multi(multi_), &running); rc != CURLM_OK) {
         Log::Error(std::string("HTTP client: ") + curl_multi_strerror(rc));
     }
-    int queued = 0;
+    int finished = 0, queued = 0;
     while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
@@ -232,7 +234,30 @@ void CurlHttpClient::BeginFrame() {
             t->response.transportError = Describe(message->data.result, t->errorBuffer);
         }
         t->finished = true;
+        ++finished;
     }
+    return finished;
+}
+
+void CurlHttpClient::WaitForProgress(double seconds) {
+    // What finishes here is delivered by the next BeginFrame, like everything else.
+    SystemClock wall;
+    const double deadline = wall.Seconds() + seconds;
+    while (HasInFlight() && MoveTransfersOn() == 0) {
+        const long left = std::lround((deadline - wall.Seconds()) * 1000);
+        if (left <= 0) {
+            return;
+        }
+        // Wakes on socket activity or when curl's own timers are due, at the latest after `left`.
+        curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(left), nullptr);
+    }
+}
+
+void CurlHttpClient::BeginFrame() {
+    if (transfers_.empty()) {
+        return;
+    }
+    MoveTransfersOn();
 
     std::vector<RequestId> finished;
     for (const auto& [id, transfer] : transfers_) {

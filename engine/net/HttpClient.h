@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Runtime.h"
+#include "engine/time/InFlightIo.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,14 +40,19 @@ struct HttpResponse {
 
 // The transport behind WebRequest. A request's completion runs on the main thread from the
 // client's frame pump (BeginFrame), never inside Send; a cancelled request never completes, and
-// the completions still pending when the client is destroyed are dropped.
-class HttpClient : public FrameSystem {
+// the completions still pending when the client is destroyed are dropped. A client that talks to
+// real sockets reports its requests in flight to the runtime's frame pacer; a scripted one has
+// nothing to wait for.
+class HttpClient : public FrameSystem, public InFlightIo {
 public:
     using RequestId = std::uint64_t;
     using Completion = std::function<void(HttpResponse)>;
 
     virtual RequestId Send(HttpRequest request, Completion completed) = 0;
     virtual void Cancel(RequestId id) = 0;
+
+    bool HasInFlight() const override { return false; }
+    void WaitForProgress(double) override {}
 
 protected:
     // Runs a completion; an exception escaping it is logged and the pump goes on.

@@ -19,12 +19,23 @@
 namespace Engine {
 namespace {
 Runtime* current = nullptr;
+
+std::shared_ptr<Clock> ClockOf(RuntimeConfig& config) {
+    if (!config.clock) {
+        if (config.pacing.mode == FramePacing::Mode::FixedFrames) {
+            config.clock = std::make_shared<ManualClock>();
+        } else {
+            config.clock = std::make_shared<SystemClock>();
+        }
+    }
+    return config.clock;
 }
+} // namespace
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
-      timer_(config_.clock ? config_.clock : std::make_shared<SystemClock>(), config_.fixedDeltaTime,
-             config_.maximumDeltaTime),
+      timer_(ClockOf(config_), config_.fixedDeltaTime, config_.maximumDeltaTime),
+      pacer_(config_.clock, config_.pacing),
       scenes_(std::make_unique<SceneState>()) {
     previous_ = current;
     current = this;
@@ -107,9 +118,11 @@ void Runtime::RemoveSystem(FrameSystem* system) {
 void Runtime::SetHttpClient(std::unique_ptr<HttpClient> client) {
     if (http_) {
         RemoveSystem(http_.get());
+        pacer_.RemoveIo(http_.get());
     }
     http_ = std::move(client);
     AddSystem(http_.get());
+    pacer_.AddIo(http_.get());
 }
 
 // --- component life cycle ---

@@ -4,6 +4,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/FrameTimer.h"
 
 #include <cstdint>
@@ -26,8 +27,10 @@ class PreferenceStore;
 class ResourceCache;
 
 struct RuntimeConfig {
-    // Real time. Null: the system clock.
+    // Real time. Null: the system clock, or a ManualClock for fixed frames.
     std::shared_ptr<Clock> clock;
+    // How the frames of a whole run follow each other (FramePacer); none by default.
+    FramePacing pacing;
     DeviceInfo device;
     // Root of the built-in resources.
     std::filesystem::path dataDir;
@@ -85,6 +88,8 @@ public:
     // Frame time: deltas, the fixed step, the time scale.
     FrameTimer& timer() { return timer_; }
     const FrameTimer& timer() const { return timer_; }
+    // Goes before every frame of a run; systems with I/O outside the frame register with it.
+    FramePacer& pacer() { return pacer_; }
     RoutineScheduler& routines() { return routines_; }
     PreferenceStore& preferences() { return *preferences_; }
     ResourceCache& resources() { return *resources_; }
@@ -135,6 +140,7 @@ private:
 
     RuntimeConfig config_;
     FrameTimer timer_;
+    FramePacer pacer_;
     RoutineScheduler routines_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<ResourceCache> resources_;

@@ -1,3 +1,5 @@
+#include "app/AppOptions.h"
+#include "app/AppRunner.h"
 #include "app/GameContent.h"
 #include "app/scenes/MainScene.h"
 #include "core/managers/Manager.h"
@@ -7,6 +9,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/TestRuntime.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,7 +61,7 @@ TEST_F(SettingsRunTest, DownloadedSettingsAreSavedAndTheNextRunStartsFromThem) {
         server.SetReply("/files/settings.json",
                         {200, R"({"rateusreminder.games.won": 7})", "application/json"});
         auto run = Start(server.BaseUrl());
-        // A real loopback request is in flight: PumpUntil pauses 1 ms of wall time between frames.
+        // A real loopback request is in flight: PumpUntil waits for it between frames.
         ASSERT_TRUE(Testing::PumpUntil(*run, [] { return Model().modelDownloaded(); }));
         EXPECT_EQ(Tuned(), 7);
         auto forms = server.RequestsTo("/game/getSettingsURL");
@@ -72,6 +75,34 @@ TEST_F(SettingsRunTest, DownloadedSettingsAreSavedAndTheNextRunStartsFromThem) {
     auto next = Start(ClosedAddress());
     EXPECT_EQ(Tuned(), 7);
     EXPECT_FALSE(Model().modelDownloaded());
+}
+
+} // namespace
+
+namespace {
+
+// A --fast run lets the server's replies arrive before game time moves on, so a fresh start gets
+// its settings long before the 30-s wait gives up and falls back to the consent page (which these
+// settings switch off), even from a server 100 ms away: frames that did not wait would run some
+// twenty game seconds for each reply.
+TEST(FastSettingsRunTest, AFreshFastStartGetsTheServersSettingsBeforeTheConsentDeadline) {
+    Testing::FakeGameServer server;
+    server.SetReplyDelay(std::chrono::milliseconds(100));
+    server.SetReply("/game/getSettingsURL", {200, server.Url("files/settings.json")});
+    server.SetReply("/files/settings.json",
+                    {200, R"({"rateusreminder.games.won": 7, "policy.check.enabled": false})", "application/json"});
+    Testing::TempFolder data;
+    App::AppOptions options;
+    ASSERT_FALSE(App::AppOptions::Parse({"--headless", "--fast", "--seconds", "40", "--server-url", server.BaseUrl(),
+                                         "--data-dir", data.path().string()},
+                                        options));
+    std::atomic<bool> stop{false};
+    ASSERT_EQ(App::Run(options, stop), 0);
+
+    EXPECT_EQ(server.RequestsTo("/files/settings.json").size(), 1u);
+    Engine::PreferenceStore saved(data.path() / "preferences.sqlite");
+    EXPECT_EQ(saved.GetInt(std::string("int.prefix.") + TunedKey), 7);
+    EXPECT_NE(saved.GetInt("starting.policy.shown"), 1); // the page never came
 }
 
 } // namespace

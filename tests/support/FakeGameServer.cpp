@@ -66,6 +66,7 @@ FakeGameServer::FakeGameServer() : server_(std::make_unique<httplib::Server>()) 
             request.form = DecodePairs(req.body);
         }
         FakeReply reply = Answer(std::move(request));
+        std::this_thread::sleep_for(ReplyDelay());
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType.c_str());
     };
@@ -101,6 +102,16 @@ void FakeGameServer::QueueReplies(const std::string& path, std::vector<FakeReply
     std::lock_guard lock(mutex_);
     auto& queue = queued_[WithSlash(path)];
     queue.insert(queue.end(), replies.begin(), replies.end());
+}
+
+void FakeGameServer::SetReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    delay_ = delay;
+}
+
+std::chrono::milliseconds FakeGameServer::ReplyDelay() const {
+    std::lock_guard lock(mutex_);
+    return delay_;
 }
 
 std::vector<RecordedRequest> FakeGameServer::Requests() const {
@@ -139,9 +150,9 @@ bool PumpUntil(TestRuntime& test, const std::function<bool()>& done, int maxFram
         if (done()) {
             return true;
         }
+        // The reply comes from the server's thread over a real socket.
+        test.runtime().pacer().WaitForInFlightIo();
         test.Frame(frameSeconds);
-        // The reply comes from the server's thread over a real socket: give it wall time.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }

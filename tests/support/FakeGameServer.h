@@ -2,6 +2,7 @@
 
 #include "tests/support/TestRuntime.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,8 @@ public:
     void SetReply(const std::string& path, FakeReply reply);
     // Replies served once each, in order, before the standing reply.
     void QueueReplies(const std::string& path, std::vector<FakeReply> replies);
+    // Every answer leaves this much wall time after its request came in, like a distant server.
+    void SetReplyDelay(std::chrono::milliseconds delay);
 
     // Every request received so far, in arrival order.
     std::vector<RecordedRequest> Requests() const;
@@ -75,6 +78,7 @@ public:
 
 private:
     FakeReply Answer(RecordedRequest request);
+    std::chrono::milliseconds ReplyDelay() const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -83,12 +87,14 @@ private:
     std::map<std::string, FakeReply> replies_;
     std::map<std::string, std::vector<FakeReply>> queued_;
     std::vector<RecordedRequest> requests_;
+    std::chrono::milliseconds delay_{0};
 };
 
-// Steps frames of `frameSeconds` (0: the clocks stand still) until `done` answers true, sleeping
-// 1 ms of wall time between frames so that a loopback server's reply can arrive; gives up after
-// `maxFrames` frames. Answers whether `done` became true. Only for tests that talk to a real
-// loopback server: scripted clients (Engine::FakeHttpClient) need no waiting.
+// Steps frames of `frameSeconds` (0: the clocks stand still) until `done` answers true, letting
+// the requests in flight before each frame arrive first (the runtime's pacer waits for them, a
+// bounded time); gives up after `maxFrames` frames. Answers whether `done` became true. Only for
+// tests that talk to a real loopback server: scripted clients (Engine::FakeHttpClient) need no
+// waiting.
 bool PumpUntil(TestRuntime& test, const std::function<bool()>& done, int maxFrames = 5000,
                double frameSeconds = 0);
 

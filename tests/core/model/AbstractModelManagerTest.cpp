@@ -136,7 +136,7 @@ TEST_F(AbstractModelManagerTest, ValuesAreLayeredSavedCopyThenBuiltInSettingsThe
     EXPECT_EQ(live.GetFloat("test.rate"), 0.75f);
     EXPECT_EQ(PlayerPrefs::GetInt("int.prefix.test.level"), 1) << "and saved at once";
 
-    // A real loopback request is in flight: PumpUntil pauses 1 ms of wall time between frames.
+    // A real loopback request is in flight: PumpUntil waits for it between frames.
     ASSERT_TRUE(Testing::PumpUntil(test, [&] { return notices() > 0; }));
     EXPECT_EQ(live.GetInt("test.level"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("int.prefix.test.level"), 3);
@@ -182,7 +182,7 @@ TEST_F(AbstractModelManagerTest, ALateDownloadTellsTheModulesAgain) {
     test.Frame(14.5);
     EXPECT_EQ(notices(), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Assumed Model Download"));
-    // A real loopback request is in flight: PumpUntil pauses 1 ms of wall time between frames.
+    // A real loopback request is in flight: PumpUntil waits for it between frames.
     ASSERT_TRUE(Testing::PumpUntil(test, [&] { return notices() == 2; }));
     EXPECT_EQ(manager->safeModel()->settings().GetInt("test.level"), 6);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/net/WWWForm.h"
 #include "engine/net/WebRequest.h"
+#include "engine/time/Time.h"
 #include "tests/support/TestRuntime.h"
 
 #include <arpa/inet.h>
@@ -56,6 +57,10 @@ public:
         server_.Get("/moved-out", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1/x");
         });
+        server_.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a distant server
+            res.set_content("late but there", "text/plain");
+        });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             released_.wait(lock, [this] { return release_; });
@@ -105,14 +110,14 @@ int ClosedPort() {
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
-    // The reply comes over a real socket from the server's thread, so it takes real time: frames
-    // are pumped (each one moves the transfer on without blocking) with a tiny real pause between
-    // them, up to a bound.
+    // The reply comes over a real socket from the server's thread, so it takes real time: before
+    // each frame the runtime's pacer waits (a bounded time) for the transfers in flight, as a
+    // --fast run does.
     void SendAndWait(const WebRequestPtr& request) {
         request->SendWebRequest();
         for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+            test.runtime().pacer().WaitForInFlightIo();
             test.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(request->isDone()) << request->url();
     }
@@ -205,6 +210,27 @@ TEST_F(CurlHttpClientTest, SpacesInTheAddressAreEncoded) {
     WebRequestPtr request = WebRequest::Get(server.Url("/target?a=1&b=x y&c=é"));
     SendAndWait(request);
     EXPECT_EQ(request->text(), "/target?a=1&b=x+y&c=%c3%a9");
+}
+
+// Fixed frames run far faster than the server answers; each waits for the reply in flight first,
+// so it arrives after a frame or two of game time instead of hundreds.
+TEST(CurlHttpClientFixedFramesTest, ASlowishReplyArrivesWithinAFewFrames) {
+    LoopbackServer server;
+    Engine::RuntimeConfig config;
+    config.persistentPreferences = false;
+    config.pacing.mode = FramePacing::Mode::FixedFrames;
+    Runtime runtime(config);
+    WebRequestPtr request = WebRequest::Get(server.Url("/late"));
+    request->SendWebRequest();
+    int frames = 0;
+    while (!request->isDone() && frames < 1000) {
+        runtime.pacer().WaitForFrame();
+        runtime.Step();
+        ++frames;
+    }
+    EXPECT_EQ(request->text(), "late but there");
+    EXPECT_LE(frames, 4);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), frames / 60.0, 1e-6); // game clock: whole frames only
 }
 
 TEST_F(CurlHttpClientTest, DroppedRequestIsAbandoned) {
