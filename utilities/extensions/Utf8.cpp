@@ -63,19 +63,29 @@ char32_t ToLower(char32_t c) {
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), UnicodeLocale()));
 }
 
-std::string ToUpper(std::string_view text) {
+namespace {
+template <class Map> std::string MapCharacters(std::string_view text, Map map) {
     std::string result;
     result.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         Decoded d = DecodeAt(text, i);
         if (d.valid) {
-            Append(ToUpper(d.code), result);
+            Append(map(d.code), result);
         } else {
             result += text[i];
         }
         i += d.length;
     }
     return result;
+}
+} // namespace
+
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, [](char32_t c) { return ToUpper(c); });
+}
+
+std::string ToLower(std::string_view text) {
+    return MapCharacters(text, [](char32_t c) { return ToLower(c); });
 }
 
 } // namespace Utf8

@@ -27,7 +27,9 @@ void Append(char32_t code, std::string& out);
 // the process locale (ASCII only when the "C.UTF-8" locale is missing).
 char32_t ToUpper(char32_t c);
 char32_t ToLower(char32_t c);
-// The text upper-cased character by character; bytes that are not UTF-8 stay as they are.
+// The text upper- or lower-cased character by character; bytes that are not UTF-8 stay as they
+// are.
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 
 } // namespace Utf8
