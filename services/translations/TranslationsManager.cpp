@@ -5,11 +5,13 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "utilities/extensions/TextFields.h"
 #include "utilities/extensions/Utf8.h"
 #include "utilities/json/JSONHelper.h"
 
+#include <algorithm>
 #include <exception>
-#include <sstream>
 
 namespace Common::Managers {
 
@@ -53,15 +55,20 @@ void TranslationsManager::Init() {
 
 std::shared_ptr<const ModelDescription> TranslationsManager::DescribeModel() const {
     auto description = std::make_shared<ModelDescription>(std::string("translations"));
-    std::istringstream keys(Engine::PlayerPrefs::GetString(DOWNLOADED_TRANSLATIONS_KEYS_PREF_KEY, ""));
-    for (std::string key; keys >> key;) {
+    for (const std::string& key : Common::Utils::SplitWords(
+             Engine::PlayerPrefs::GetString(DOWNLOADED_TRANSLATIONS_KEYS_PREF_KEY, ""), " ")) {
         description->AddDescription(key, std::string());
     }
     return description;
 }
 
 void TranslationsManager::DownloadCurrentLanguage() {
+    if (modelDownloadPending) {
+        // The model about to be replaced takes its download with it.
+        --translationsBeingDownloaded;
+    }
     ++translationsBeingDownloaded;
+    modelDownloadPending = true;
     Common::Connection::TwoStepsModelDownloader::languageToDownload = currentLanguage;
     const ConnectionInfoManager* connection = Manager::Get<ConnectionInfoManager>();
     safeModel = std::make_unique<SafeModel>(connection ? connection->gameName : "",
@@ -76,6 +83,7 @@ void TranslationsManager::DownloadCurrentLanguage() {
 
 void TranslationsManager::OnTranslationsDownloaded() {
     --translationsBeingDownloaded;
+    modelDownloadPending = false;
     std::string keys;
     for (const auto& [key, text] : safeModel->settings().GetStrings()) {
         keys += key + " ";
@@ -83,11 +91,52 @@ void TranslationsManager::OnTranslationsDownloaded() {
     Engine::PlayerPrefs::SetString(DOWNLOADED_TRANSLATIONS_KEYS_PREF_KEY, keys);
 }
 
+void TranslationsManager::CycleLanguage(int step) {
+    int next = static_cast<int>(currentLanguage);
+    do {
+        next = ((next + step) % languageCount + languageCount) % languageCount;
+    } while (std::find(unsupportedLanguages.begin(), unsupportedLanguages.end(),
+                       static_cast<SystemLanguage>(next)) != unsupportedLanguages.end());
+    currentLanguage = static_cast<SystemLanguage>(next);
+    hideNewLanguageDisplayTime_ = Engine::Time::realtimeSinceStartup() + NEW_LANGUAGE_DISPLAY_DURATION;
+    DownloadCurrentLanguage();
+}
+
+void TranslationsManager::DownloadNextLanguage() {
+    CycleLanguage(1);
+}
+
+void TranslationsManager::DownloadPreviousLanguage() {
+    CycleLanguage(-1);
+}
+
+void TranslationsManager::UpdateCurrentLanguage(SystemLanguage language) {
+    Engine::PlayerPrefs::SetInt(keyGameLanguage, static_cast<int>(language));
+    Engine::PlayerPrefs::Save();
+    currentLanguage = language;
+    DownloadCurrentLanguage();
+}
+
+std::string TranslationsManager::GetConnectionErrorText() const {
+    return GetText("error.connection",
+                   "Please turn on the Internet connection or move to an area with good reception");
+}
+
+void TranslationsManager::StopRoutinesAndDownload() {
+    StopAllRoutines();
+    DownloadCurrentLanguage();
+}
+
 std::string TranslationsManager::GetText(const std::string& key, const std::string& fallback) const {
     const std::string& text = !safeModel || key.empty() || !safeModel->settings().HasString(key)
                                   ? fallback
                                   : safeModel->settings().GetStrings().at(key);
     return AllUpper ? Utf8::ToUpper(text) : text;
+}
+
+std::string TranslationsManager::Translate(const std::string& key, const std::string& fallback) {
+    const auto* translations = Manager::Get<TranslationsManager>();
+    return translations ? translations->GetText(key, fallback) : fallback;
 }
 
 } // namespace Common::Managers

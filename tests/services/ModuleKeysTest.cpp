@@ -2,6 +2,7 @@
 #include "services/policy/PolicyPopupModule.h"
 #include "services/rankings/RankingsModule.h"
 #include "services/rankings/ScoringRequirementsModule.h"
+#include "services/translations/TranslationSettingsModule.h"
 #include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"localnotification.retention.3day", std::string()},
                                 {"localnotification.retention.7day", std::string()},
                                 {"localnotification.retention.30day", std::string()}}},
-                      KeysCase{"PolicyPopup", Declared<PolicyPopupModule>(), PolicyKeys()}),
+                      KeysCase{"PolicyPopup", Declared<PolicyPopupModule>(), PolicyKeys()},
+                      KeysCase{"TranslationSettings",
+                               Declared<TranslationSettingsModule>(),
+                               {{"available.languages", std::string("english;polish")}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

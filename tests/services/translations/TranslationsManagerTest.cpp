@@ -3,6 +3,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/model/TwoStepsModelDownloader.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/time/Time.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
@@ -98,6 +99,49 @@ TEST_F(TranslationsManagerTest, AFailedDownloadKeepsTheSavedTranslationsOfTheLas
     runtime->test.Frames(5);
     EXPECT_FALSE(translations->translationsDownloaded());
     EXPECT_EQ(translations->GetText("menu.play", "Play"), "Graj");
+}
+
+TEST_F(TranslationsManagerTest, CyclingSkipsTheUnsupportedLanguagesWrapsAroundAndIsNotStored) {
+    Start(nullptr);
+    StartManager();
+    struct Case {
+        SystemLanguage from;
+        bool forward;
+        SystemLanguage to;
+    };
+    for (const Case& c : {Case{SystemLanguage::Unknown, true, SystemLanguage::Afrikaans},
+                          Case{SystemLanguage::Basque, false, SystemLanguage::Afrikaans},
+                          Case{SystemLanguage::Greek, true, SystemLanguage::Hungarian},
+                          Case{SystemLanguage::Afrikaans, false, SystemLanguage::Unknown}}) {
+        translations->UpdateCurrentLanguage(c.from);
+        c.forward ? translations->DownloadNextLanguage() : translations->DownloadPreviousLanguage();
+        const int from = static_cast<int>(c.from);
+        EXPECT_EQ(translations->CurrentLanguage(), c.to) << from;
+        EXPECT_EQ(TwoStepsModelDownloader::languageToDownload, c.to) << from;
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("game.language"), from);
+        EXPECT_FLOAT_EQ(translations->hideNewLanguageDisplayTime(), Engine::Time::realtimeSinceStartup() + 2);
+    }
+}
+
+// A new download replaces the model, and with it a download still under way (or one that
+// failed), which can then never complete: the change of language still ends in a finished
+// download, so the labels show the new language.
+TEST_F(TranslationsManagerTest, ALanguageChangeAfterAnUnfinishedDownloadFinishes) {
+    Start(nullptr);
+    runtime->http->SetReply(askUrl, Engine::FakeHttpClient::Reply(documentUrl));
+    runtime->http->SetReply(documentUrl, Engine::FakeHttpClient::Reply("", 404)); // the first one fails
+    StartManager();
+    runtime->test.Frames(5);
+    ASSERT_FALSE(translations->translationsDownloaded());
+
+    runtime->http->SetReply(documentUrl, Engine::FakeHttpClient::Reply(R"({"menu.play": "Graj"})"));
+    translations->UpdateCurrentLanguage(SystemLanguage::Polish); // this one succeeds
+    translations->DownloadNextLanguage();                        // and is replaced at once
+    EXPECT_FALSE(translations->translationsDownloaded());
+    runtime->test.Frames(5);
+    EXPECT_TRUE(translations->translationsDownloaded());
+    EXPECT_EQ(translations->GetText("menu.play", "Play"), "Graj");
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("game.language"), static_cast<int>(SystemLanguage::Polish));
 }
 
 } // namespace
