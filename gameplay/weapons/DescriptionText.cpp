@@ -1,14 +1,12 @@
 #include "gameplay/weapons/DescriptionText.h"
 
-#include "core/managers/Manager.h"
 #include "services/translations/TranslationsManager.h"
 #include "utilities/extensions/StringExtensions.h"
 
 namespace Weapons::DescriptionText {
 
 std::string Translate(const std::string& key, const std::string& fallback) {
-    const auto* translations = Common::Managers::Manager::Get<Common::Managers::TranslationsManager>();
-    return translations ? translations->GetText(key, fallback) : fallback;
+    return Common::Managers::TranslationsManager::Translate(key, fallback);
 }
 
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value) {

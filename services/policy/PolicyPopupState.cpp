@@ -13,12 +13,7 @@ namespace States {
 
 using Common::Managers::Manager;
 
-namespace {
-std::string Translate(const std::string& key, const std::string& fallback) {
-    const auto* translations = Manager::Get<Common::Managers::TranslationsManager>();
-    return translations ? translations->GetText(key, fallback) : fallback;
-}
-} // namespace
+using Common::Managers::TranslationsManager;
 
 void PolicyPopupState::StartState(std::shared_ptr<Common::Managers::States::StartParameter> parameter) {
     UIConnectedState::StartState(parameter);
@@ -33,9 +28,9 @@ void PolicyPopupState::StartState(std::shared_ptr<Common::Managers::States::Star
 
     PolicyPopupStateConnector* view = connector();
     view->AssertNotNull(view->rightButton, view->rightButtonText, view->message, view->urlText);
-    view->message->text = Translate(popupData_.messageKey, popupData_.defaultText);
+    view->message->text = TranslationsManager::Translate(popupData_.messageKey, popupData_.defaultText);
     view->urlText->text = popupData_.url;
-    view->rightButtonText->text = Translate("policy.popup.apply", "AGREE");
+    view->rightButtonText->text = TranslationsManager::Translate("policy.popup.apply", "AGREE");
     PolicyPopupStateConnector::ResetListenersAndSetNew(*view->rightButton.Get(), [this] { Accept(); });
 }
 
