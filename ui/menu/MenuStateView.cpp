@@ -3,6 +3,7 @@
 #include "core/states/views/ViewLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
+#include "services/translations/TranslateText.h"
 #include "ui/menu/MenuStateConnector.h"
 
 namespace MainMenu {
@@ -14,9 +15,12 @@ Engine::GameObject* BuildMenuStateView(Engine::GameObject* parent) {
     Engine::GameObject* root = ViewLayout::Stretched("MenuStateView", parent);
     ViewLayout::AddImage(root, Color(0.09f, 0.11f, 0.19f, 1));
     root->AddComponent<MenuStateConnector>();
-    Engine::Text* title = ViewLayout::AddLabel(ViewLayout::Centered("Title", root, {1000, 160}), "MAIN MENU",
-                                               96, Color::white(), Engine::TextAnchor::MiddleCenter);
+    Engine::GameObject* titleObject = ViewLayout::Centered("Title", root, {1000, 160});
+    Engine::Text* title =
+        ViewLayout::AddLabel(titleObject, "", 96, Color::white(), Engine::TextAnchor::MiddleCenter);
     title->fontStyle = Engine::FontStyle::Bold;
+    Common::Managers::TranslateText::Add(titleObject, "menu.title", "Main menu",
+                                         Common::Managers::TranslateText::TransformationMode::TO_UPPER);
     return root;
 }
 
