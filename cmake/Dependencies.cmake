@@ -15,10 +15,10 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# The game server and the loopback servers of tests; Debian ships it as a compiled library.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(GAME_TESTS)
     find_package(GTest REQUIRED)
-    # Loopback HTTP servers inside tests; Debian ships it as a compiled library.
-    pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     include(GoogleTest)
 endif()
 if(GAME_BENCHMARKS)

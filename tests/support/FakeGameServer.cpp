@@ -1,7 +1,7 @@
 #include "tests/support/FakeGameServer.h"
 
 #include "engine/net/HttpClient.h"
-#include "engine/net/UrlEscape.h"
+#include "tools/gameserver/FormDecoding.h"
 
 #include <chrono>
 #include <httplib.h>
@@ -12,23 +12,6 @@ namespace {
 
 std::string WithSlash(const std::string& path) {
     return !path.empty() && path.front() == '/' ? path : "/" + path;
-}
-
-RecordedRequest::Pairs DecodePairs(std::string_view text) {
-    RecordedRequest::Pairs pairs;
-    while (!text.empty()) {
-        size_t end = text.find('&');
-        std::string_view item = text.substr(0, end);
-        if (!item.empty()) {
-            size_t equals = item.find('=');
-            std::string_view name = item.substr(0, equals);
-            std::string_view value =
-                equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
-            pairs.emplace_back(Engine::UnEscapeURL(name), Engine::UnEscapeURL(value));
-        }
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return pairs;
 }
 
 bool IsPseudoHeader(const std::string& name) {
@@ -54,7 +37,7 @@ FakeGameServer::FakeGameServer() : server_(std::make_unique<httplib::Server>()) 
         request.target = req.target;
         request.path = req.path;
         if (size_t question = req.target.find('?'); question != std::string::npos) {
-            request.query = DecodePairs(std::string_view(req.target).substr(question + 1));
+            request.query = Tools::GameServer::DecodeForm(std::string_view(req.target).substr(question + 1));
         }
         for (const auto& [name, value] : req.headers) {
             if (!IsPseudoHeader(name)) {
@@ -63,7 +46,7 @@ FakeGameServer::FakeGameServer() : server_(std::make_unique<httplib::Server>()) 
         }
         request.body = req.body;
         if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-            request.form = DecodePairs(req.body);
+            request.form = Tools::GameServer::DecodeForm(req.body);
         }
         FakeReply reply = Answer(std::move(request));
         std::this_thread::sleep_for(ReplyDelay());

@@ -1,0 +1,135 @@
+#include "tests/support/LocalGameServer.h"
+#include "tests/tools/gameserver/support/DataFile.h"
+#include "tests/tools/gameserver/support/ServerClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Nicknames, statistics, event tracking, feedback, policy acceptance and the general
+// leaderboards, sent as the game sends them.
+namespace {
+
+using GameServerTesting::Pairs;
+using GameServerTesting::Player;
+using GameServerTesting::Query;
+using GameServerTesting::Rows;
+using GameServerTesting::With;
+using nlohmann::json;
+
+class PlayerRequestsTest : public ::testing::Test {
+protected:
+    // The statistics transport's form: the common form, then the device and graphics names.
+    static Pairs StatsForm(const std::string& player) {
+        return {{"playerId", player},        {"platform", "android"},      {"gamename", "crystalarena"},
+                {"package_id", "com.x.arena"}, {"device_model", "Pixel 7"}, {"graphic_model", "Mali-G710"}};
+    }
+    Rows Table(const std::string& sql) { return Query(server.dataFile(), sql); }
+
+    Testing::LocalGameServer server;
+    GameServerTesting::ServerClient client{server};
+};
+
+TEST_F(PlayerRequestsTest, NicknamesAreStoredAsSentAndLookedUpByPlayerIds) {
+    ASSERT_EQ(client.Post("/Nickname/SetNickname", {{"gamename", "crystalarena"}, {"playerId", "a"}, {"nick", "żółw x"}})
+                  .status,
+              200);
+    ASSERT_EQ(client.Post("/Nickname/SetNickname", {{"gamename", "crystalarena"}, {"playerId", "b"}, {"nick", "Bo"}})
+                  .status,
+              200);
+    ASSERT_EQ(client.Post("/Nickname/SetNickname", {{"gamename", "crystalarena"}, {"playerId", "b"}, {"nick", "Bob"}})
+                  .status,
+              200);
+    const Pairs me = {{"gamename", "crystalarena"}, {"playerId", "a"}};
+    EXPECT_EQ(client.Get("/Nickname/GetNickname", me).Json(), "żółw x");
+    EXPECT_EQ(client.Get("/Nickname/GetNickname", {{"gamename", "crystalarena"}, {"playerId", "c"}}).body, "null");
+    EXPECT_EQ(client.Get("/Nickname/GetNicknames", With(me, {{"playerIds", R"(["a","b","c"])"}})).Json(),
+              json::parse(R"({"a": "żółw x", "b": "Bob"})"));
+    EXPECT_EQ(client.Get("/Nickname/GetNicknames", With(me, {{"playerIds", "[]"}})).Json(), json::object());
+}
+
+TEST_F(PlayerRequestsTest, RegistrationCountsOnceAndEveryLoginIsCounted) {
+    for (const char* path : {"/stats/registration", "/stats/login", "/stats/registration", "/stats/login"}) {
+        ASSERT_EQ(client.Post(path, StatsForm("p")).status, 200) << path;
+    }
+    server.AdvanceTime(60);
+    ASSERT_EQ(client.Post("/stats/login", StatsForm("q")).status, 200);
+    EXPECT_EQ(Table("SELECT player_id, device_model, graphic_model, registered, last_login, logins FROM players "
+                    "ORDER BY player_id"),
+              (Rows{{"p", "Pixel 7", "Mali-G710", "1800000000", "1800000000", "2"},
+                    {"q", "Pixel 7", "Mali-G710", "1800000060", "1800000060", "1"}}));
+}
+
+TEST_F(PlayerRequestsTest, AStatisticsBatchIsStoredRecordByRecord) {
+    // The batch body as the statistics service writes it: indented records, ",\n" between them.
+    const std::string batch = "{ \"body\" : [{\n\t\"silver\" : 5,\n\t\"chestId\" : \"a \\\"b\\\"\",\n\t\"serversideId\" : "
+                              "\"chestOpenedKovel\"\n},\n{\n\t\"serversideId\" : \"ping\"\n}] }";
+    ASSERT_EQ(client.Post("/stats/trackMultipleStats", With(StatsForm("p"), {{"stats", batch}})).status, 200);
+    EXPECT_EQ(Table("SELECT kind, record FROM stats ORDER BY id"),
+              (Rows{{"chestOpenedKovel", R"({"silver":5,"chestId":"a \"b\"","serversideId":"chestOpenedKovel"})"},
+                    {"ping", R"({"serversideId":"ping"})"}}));
+}
+
+TEST_F(PlayerRequestsTest, EventRowsAreKeptAsDataWhateverSchemaAndTableTheyName) {
+    // Two stored batches, the second row of the first referring to its first row.
+    const json first = json::parse(R"([
+        {"ts": 1700000000, "sch": "mobile_test", "tbl": "os_family", "op": "ensure",
+         "col": [{"n": "name", "v": "Microsoft Windows"}]},
+        {"ts": 1700000001, "sch": "mobile_test", "tbl": "os; DROP TABLE stats", "op": "insert",
+         "col": [{"n": "os_family_id", "ref": 0}, {"n": "player_id", "v": 1337}]}])");
+    const json second = json::parse(R"([{"ts": 5, "sch": "s", "tbl": "t", "op": "lookup", "col": []}])");
+    const json data = json::array({first.dump(), second.dump()});
+    ASSERT_EQ(client.Post("/event/track", {{"data", data.dump()}}).status, 200);
+    EXPECT_EQ(Table("SELECT batch, row_index, ts, schema_name, table_name, operation, columns FROM tracked_events "
+                    "ORDER BY id"),
+              (Rows{{"0", "0", "1700000000", "mobile_test", "os_family", "ensure", R"([{"n":"name","v":"Microsoft Windows"}])"},
+                    {"0", "1", "1700000001", "mobile_test", "os; DROP TABLE stats", "insert",
+                     R"([{"n":"os_family_id","ref":0},{"n":"player_id","v":1337}])"},
+                    {"1", "0", "5", "s", "t", "lookup", "[]"}}));
+    // A reference to a row that is not earlier in its batch is refused.
+    const json forward = json::parse(R"([{"ts": 1, "sch": "s", "tbl": "t", "op": "insert", "col": [{"n": "x", "ref": 0}]}])");
+    EXPECT_EQ(client.Post("/event/track", {{"data", json::array({forward.dump()}).dump()}}).status, 400);
+}
+
+TEST_F(PlayerRequestsTest, FeedbackAndPolicyAcceptancesAreStored) {
+    const Pairs form = {{"playerId", "p"}, {"platform", "android"}, {"gamename", "crystalarena"}, {"package_id", "x"}};
+    ASSERT_EQ(client.Post("/feedback/sendFeedback", With(form, {{"mail_content", "crashes on start"}})).status, 200);
+    ASSERT_EQ(client.Post("/feedback/sendFeedbackWithMail", With(form, {{"mail", " "}, {"mail_content", "more"}})).status,
+              200);
+    EXPECT_EQ(client.Post("/feedback/sendFeedback", With(form, {{"mail_content", ""}})).status, 400);
+    EXPECT_EQ(Table("SELECT mail, content FROM feedback ORDER BY id"),
+              (Rows{{"NULL", "crashes on start"}, {" ", "more"}}));
+
+    // The acceptance's query, as the popup sends it, with the common form as its body.
+    const Pairs query = {{"playerid", "p"}, {"platform", "android"}, {"gamename", "crystalarena"}, {"popupid", "0"}};
+    ASSERT_EQ(client.Post("/policypopup/registerWindowAccept", form, query).status, 200);
+    server.AdvanceTime(10);
+    ASSERT_EQ(client.Post("/policypopup/registerWindowAccept", form, query).status, 200);
+    EXPECT_EQ(Table("SELECT player_id, popup_id, accepted FROM policy_accepts"),
+              (Rows{{"p", "0", "1800000000"}}));
+}
+
+TEST_F(PlayerRequestsTest, TheGeneralLeaderboardAnswersTheTopAndThePlayersNeighbours) {
+    for (int i = 0; i < 10; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        Pairs save = {{"playerId", id}, {"platform", "android"}, {"gamename", "crystalarena"}, {"package_id", "x"},
+                      {"platform", "android"}, {"gamename", "crystalarena"}, {"playerId", id},
+                      {"score", std::to_string(100 - i)}, {"rankingId", "best"},
+                      {"data", "{\n\t\"level\" : \"" + std::to_string(i) + "\"\n}"}};
+        ASSERT_EQ(client.Post("/Ranking/saveScore", save).status, 200);
+    }
+    const Pairs form = {{"playerId", "p5"}, {"platform", "android"}, {"gamename", "crystalarena"}, {"package_id", "x"}};
+    auto answer = client.Post("/Ranking/getRanking", form,
+                              With(Player("p5"), {{"rankingId", "best"}, {"fromRank", "0"}, {"toRank", "3"}}));
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    json reply = answer.Json();
+    ASSERT_EQ(reply["top"].size(), 3u);
+    EXPECT_EQ(reply["top"][0], json::parse(R"({"position":0,"score":100,"isItMe":false,
+                                               "playerDataJson":"{\n\t\"level\" : \"0\"\n}"})"));
+    ASSERT_EQ(reply["neighbours"].size(), 5u);
+    EXPECT_EQ(reply["neighbours"][0]["position"], 3);
+    EXPECT_EQ(reply["neighbours"][2]["isItMe"], true);
+    EXPECT_EQ(reply["neighbours"][4]["score"], 93);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "tools/gameserver/Clock.h"
+#include "tools/gameserver/RankIndex.h"
+#include "tools/gameserver/RankingDefinition.h"
+#include "tools/gameserver/RequestFields.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tools::GameServer {
+
+class Database;
+class Inbox;
+struct ServerSettings;
+
+// The rankings of the settings file: scores kept in the data file and, for the running period,
+// in a rank index per ranking and game, so that ranks and rank ranges are answered from memory.
+// When a period ends, every ranked player gets a result message:
+//     prefix;ranking name;0-based rank;tier reward;ranking id.period
+// and a ranking that resets its scores starts the new period empty.
+class Rankings {
+public:
+    // One player's place, as the game's standing record carries it.
+    struct Standing {
+        std::string playerId;
+        int32_t score = 0;
+        int32_t rank = 0;
+        int32_t tierNumber = -1;       // -1: no tier holds the rank
+        int32_t globalTierNumber = -1; // the tier in the global ranking
+        int32_t globalScore = 0;       // the trophies
+        bool isItMe = false;
+    };
+
+    Rankings(Database& database, Inbox& inbox, const ServerSettings& settings, Clock clock);
+
+    // The ranking answered under this controller name, or null.
+    const RankingDefinition* Find(const std::string& controller) const;
+
+    // Ends every period that is over: result messages, score reset, old inbox messages dropped.
+    // Called before every ranking and inbox request.
+    void Roll();
+
+    // Adds `change` (negative for lost trophies) to the player's score of the running period;
+    // scores stay within 0 and the largest 32-bit number.
+    void AddScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t change);
+    // Sets the player's score of the running period.
+    void SaveScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t score);
+
+    // The standings of the ranks from `from` up to but not including `to`.
+    std::vector<Standing> Range(const RankingDefinition& ranking, const PlayerKey& me, size_t from, size_t to);
+    // The player's standing; one without a score ranks after every ranked player with score 0.
+    Standing StandingOf(const RankingDefinition& ranking, const PlayerKey& player);
+
+    int64_t Period(const RankingDefinition& ranking) const;
+    // Seconds until the running period ends.
+    int64_t SecondsLeft(const RankingDefinition& ranking) const;
+
+private:
+    struct Place {
+        int32_t score = 0;
+        size_t rank = 0;
+        size_t players = 0; // counting the player
+    };
+
+    RankIndex& BoardOf(const RankingDefinition& ranking, const std::string& gamename);
+    Place PlaceOf(const RankingDefinition& ranking, const PlayerKey& player);
+    Standing StandingAt(const RankingDefinition& ranking, const PlayerKey& player, const Place& place);
+    void Store(const RankingDefinition& ranking, const PlayerKey& player, int64_t score);
+    void Finish(const RankingDefinition& ranking, int64_t ended, int64_t next);
+
+    Database& database_;
+    Inbox& inbox_;
+    const ServerSettings& settings_;
+    Clock clock_;
+    const RankingDefinition* global_ = nullptr;
+    std::map<std::string, int64_t> periods_; // running period by controller
+    std::set<std::string> redefined_;        // rankings whose periods the settings file changed
+    std::map<std::pair<std::string, std::string>, RankIndex> boards_; // by controller and game
+    int64_t nextSequence_ = 1;
+};
+
+} // namespace Tools::GameServer

@@ -1,0 +1,75 @@
+#include "tools/gameserver/Schema.h"
+
+#include "tools/gameserver/Database.h"
+
+#include <string>
+
+namespace Tools::GameServer {
+namespace {
+
+constexpr int version = 1;
+
+// Every table is keyed by the game name as well: one server can answer several games.
+constexpr const char* schema = R"SQL(
+CREATE TABLE IF NOT EXISTS scores(
+    ranking TEXT NOT NULL, period INTEGER NOT NULL, gamename TEXT NOT NULL, player_id TEXT NOT NULL,
+    score INTEGER NOT NULL, seq INTEGER NOT NULL,
+    PRIMARY KEY(ranking, period, gamename, player_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS scores_order ON scores(ranking, period, gamename, score DESC, seq);
+CREATE TABLE IF NOT EXISTS ranking_periods(
+    ranking TEXT PRIMARY KEY, period INTEGER NOT NULL, period_seconds INTEGER NOT NULL,
+    offset_seconds INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS inbox(
+    id INTEGER PRIMARY KEY, gamename TEXT NOT NULL, player_id TEXT NOT NULL, message TEXT NOT NULL,
+    created INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS inbox_player ON inbox(gamename, player_id, id);
+CREATE INDEX IF NOT EXISTS inbox_created ON inbox(created);
+CREATE TABLE IF NOT EXISTS nicknames(
+    gamename TEXT NOT NULL, player_id TEXT NOT NULL, nickname TEXT NOT NULL,
+    PRIMARY KEY(gamename, player_id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS players(
+    gamename TEXT NOT NULL, player_id TEXT NOT NULL, platform TEXT NOT NULL, package_id TEXT NOT NULL,
+    device_model TEXT NOT NULL, graphic_model TEXT NOT NULL, registered INTEGER NOT NULL,
+    last_login INTEGER, logins INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(gamename, player_id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS stats(
+    id INTEGER PRIMARY KEY, gamename TEXT NOT NULL, player_id TEXT NOT NULL, kind TEXT NOT NULL,
+    record TEXT NOT NULL, received INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tracked_events(
+    id INTEGER PRIMARY KEY, received INTEGER NOT NULL, batch INTEGER NOT NULL, row_index INTEGER NOT NULL,
+    ts INTEGER NOT NULL, schema_name TEXT NOT NULL, table_name TEXT NOT NULL, operation TEXT NOT NULL,
+    columns TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS feedback(
+    id INTEGER PRIMARY KEY, gamename TEXT NOT NULL, player_id TEXT NOT NULL, platform TEXT NOT NULL,
+    package_id TEXT NOT NULL, mail TEXT, content TEXT NOT NULL, received INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS policy_accepts(
+    gamename TEXT NOT NULL, player_id TEXT NOT NULL, popup_id INTEGER NOT NULL, accepted INTEGER NOT NULL,
+    PRIMARY KEY(gamename, player_id, popup_id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS leaderboard(
+    gamename TEXT NOT NULL, ranking_id TEXT NOT NULL, player_id TEXT NOT NULL, score INTEGER NOT NULL,
+    data TEXT NOT NULL, seq INTEGER NOT NULL,
+    PRIMARY KEY(gamename, ranking_id, player_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS leaderboard_order ON leaderboard(gamename, ranking_id, score DESC, seq);
+)SQL";
+
+} // namespace
+
+void CreateSchema(Database& database) {
+    int64_t found = 0;
+    {
+        Statement statement = database.Prepare("PRAGMA user_version");
+        if (statement.Step()) {
+            found = statement.Int(0);
+        }
+    }
+    if (found > version) {
+        throw DatabaseError("the data file was written by a newer game server (schema " + std::to_string(found) +
+                            ")");
+    }
+    Transaction transaction(database);
+    database.Execute(schema);
+    database.Execute("PRAGMA user_version=" + std::to_string(version));
+    transaction.Commit();
+}
+
+} // namespace Tools::GameServer

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tools::GameServer {
+
+class Database;
+
+// Creates the server's tables and indexes when the file is new; refuses a file written by a newer
+// version of the server.
+void CreateSchema(Database& database);
+
+} // namespace Tools::GameServer

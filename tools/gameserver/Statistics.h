@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/gameserver/RequestFields.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tools::GameServer {
+
+class Database;
+
+// The device a statistics request came from: the common form's platform and package id and the
+// device and graphics names.
+struct Device {
+    std::string platform;
+    std::string packageId;
+    std::string deviceModel;
+    std::string graphicModel;
+};
+
+// One record of a statistics batch: its kind ("serversideId") and its JSON text.
+struct StatRecord {
+    std::string kind;
+    std::string json;
+};
+
+// Registrations, logins and statistics batches. Nothing is ever answered from them.
+class Statistics {
+public:
+    explicit Statistics(Database& database) : database_(database) {}
+
+    // The first registration of a player counts; later ones change nothing.
+    void Register(const PlayerKey& player, const Device& device, int64_t now);
+    // Counts a login and keeps the device it came from; registers a player not seen before.
+    void Login(const PlayerKey& player, const Device& device, int64_t now);
+    // Stores the records of one batch, all or none.
+    void Track(const PlayerKey& player, const std::vector<StatRecord>& records, int64_t now);
+
+private:
+    Database& database_;
+};
+
+} // namespace Tools::GameServer
