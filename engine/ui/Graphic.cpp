@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -25,6 +26,24 @@ Canvas* Graphic::canvas() const {
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<Material> Graphic::material() {
+    if (!material_) {
+        material_ = std::make_shared<Material>("Default UI Material");
+        material_->shading = Material::Shading::Unlit;
+        material_->blend = Material::Blend::Transparent;
+    }
+    return material_;
+}
+
+Rect Graphic::MaterialUVRect(const Rect& uvRect) const {
+    if (!material_) {
+        return uvRect;
+    }
+    Vector2 offset = material_->mainTextureOffset(), scale = material_->mainTextureScale();
+    return {uvRect.x * scale.x + offset.x, uvRect.y * scale.y + offset.y, uvRect.width * scale.x,
+            uvRect.height * scale.y};
 }
 
 void Graphic::Draw(UIDrawList& list, float alpha) const {

@@ -2,11 +2,15 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Rect.h"
 #include "engine/object/Component.h"
+
+#include <memory>
 
 namespace Engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 class UIDrawList;
 
@@ -27,6 +31,15 @@ public:
     Color rendererColor() const { return rendererColor_; }
     void SetRendererColor(const Color& tint) { rendererColor_ = tint; }
 
+    // The material the element draws with: the one assigned, else a default one of its own made
+    // on first read (so changing it never changes another element). Its "_MainTex" offset and
+    // scale move and stretch the element's texture coordinates.
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // The part of the texture drawn: `uvRect` moved and scaled by the material's main texture
+    // offset and scale (unchanged without a material).
+    Rect MaterialUVRect(const Rect& uvRect) const;
+
     // Draws the element (and its Shadow, when it has an enabled one) with `alpha` multiplied in.
     void Draw(UIDrawList& list, float alpha) const;
 
@@ -41,6 +54,7 @@ protected:
 
 private:
     Color rendererColor_ = Color::white();
+    std::shared_ptr<Material> material_;
 };
 
 } // namespace Engine

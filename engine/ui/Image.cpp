@@ -57,7 +57,7 @@ void Image::Populate(UIDrawList& list, const Color& color, const Vector2& screen
         return;
     }
     const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
-    list.Shape(ToScreen(*rt, shape, Rect(0, 0, 1, 1), screenOffset), color, texture);
+    list.Shape(ToScreen(*rt, shape, MaterialUVRect(Rect(0, 0, 1, 1)), screenOffset), color, texture);
 }
 
 } // namespace Engine

@@ -13,7 +13,7 @@ void RawImage::Populate(UIDrawList& list, const Color& color, const Vector2& scr
     if (shape.empty()) {
         return;
     }
-    list.Shape(ToScreen(*rt, shape, uvRect, screenOffset), color, texture.get());
+    list.Shape(ToScreen(*rt, shape, MaterialUVRect(uvRect), screenOffset), color, texture.get());
 }
 
 } // namespace Engine
