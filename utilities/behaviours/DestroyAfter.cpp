@@ -1,7 +1,9 @@
 #include "utilities/behaviours/DestroyAfter.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "utilities/extensions/VersionDependend.h"
 
 namespace Common::Behaviours {
 
@@ -10,6 +12,11 @@ float DestroyAfter::Now() const {
 }
 
 void DestroyAfter::Awake() {
+    if (afterAttachedParticlesDuration) {
+        if (auto* particles = GetComponentInChildren<Engine::ParticleSystem>(true)) {
+            delay = Common::Utils::VersionDependend::GetParticleSystemDuration(*particles);
+        }
+    }
     CalculateDestroyTime();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Application.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/transform/Transform.h"
 
 #include <string>
@@ -15,6 +16,8 @@ public:
     static Engine::Transform* FindTransform(const Engine::Transform& t, const std::string& childName) {
         return t.Find(childName);
     }
+    // Seconds of one cycle of the particle system.
+    static float GetParticleSystemDuration(const Engine::ParticleSystem& particles) { return particles.main.duration; }
 };
 
 } // namespace Common::Utils
