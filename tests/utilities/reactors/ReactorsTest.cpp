@@ -5,11 +5,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/transform/Transform.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/utilities/behaviours/BuildWithSettings.h"
 #include "utilities/reactors/AddForceReactor.h"
 #include "utilities/reactors/AnimatorTriggerReactor.h"
+#include "utilities/reactors/ChangeMaterialReactor.h"
 #include "utilities/reactors/ChangeMeshReactor.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,55 @@ TEST(ChangeMeshReactorTest, SwapsTheMeshAndRestoresTheOneRecordedAtCreation) {
     EXPECT_EQ(elsewhere->sharedMesh(), original);
     remote->Restore();
     EXPECT_EQ(elsewhere->sharedMesh(), swapped);
+}
+
+TEST(ChangeMaterialReactorTest, SwapsOneSlotAndRestoresTheRenderersOwnCopyRecordedAtCreation) {
+    Testing::TestRuntime test;
+    auto body = std::make_shared<Engine::Material>("body");
+    auto glow = std::make_shared<Engine::Material>("glow");
+    auto broken = std::make_shared<Engine::Material>("broken");
+    Engine::MeshRenderer* renderer = nullptr;
+    ChangeMaterialReactor* reactor = nullptr;
+    Testing::BuildWithSettings([&](GameObject* parent) {
+        GameObject* object = GameObject::Create("Crystal", parent);
+        renderer = object->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterials({body, glow});
+        reactor = object->AddComponent<ChangeMaterialReactor>();
+        reactor->newMaterial = broken;
+        reactor->materialIndex = 1;
+        return object;
+    });
+    // Preparing took the renderer's own copies.
+    std::shared_ptr<Engine::Material> ownGlow = renderer->sharedMaterials()[1];
+    EXPECT_EQ(ownGlow->GetName(), "glow (Instance)");
+    std::shared_ptr<Engine::Material> ownBody = renderer->sharedMaterials()[0];
+
+    reactor->React();
+    EXPECT_EQ(renderer->sharedMaterials()[0], ownBody);
+    EXPECT_EQ(renderer->sharedMaterials()[1], broken);
+    reactor->Restore();
+    EXPECT_EQ(renderer->sharedMaterials()[0], ownBody);
+    EXPECT_EQ(renderer->sharedMaterials()[1], ownGlow);
+}
+
+TEST(ChangeMaterialReactorTest, ASlotPastTheMaterialsFailsAndChangesNothing) {
+    Testing::TestRuntime test;
+    Testing::LogCapture log;
+    auto body = std::make_shared<Engine::Material>("body");
+    Engine::MeshRenderer* renderer = nullptr;
+    ChangeMaterialReactor* reactor = nullptr;
+    Testing::BuildWithSettings([&](GameObject* parent) {
+        GameObject* object = GameObject::Create("Crystal", parent);
+        renderer = object->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(body);
+        reactor = object->AddComponent<ChangeMaterialReactor>();
+        reactor->newMaterial = std::make_shared<Engine::Material>("other");
+        reactor->materialIndex = 1;
+        return object;
+    });
+    EXPECT_FALSE(log.Texts(Engine::LogLevel::Error).empty());
+    EXPECT_THROW(reactor->React(), std::out_of_range);
+    EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<Engine::Material>>{body}));
 }
 
 } // namespace
