@@ -6,10 +6,13 @@
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "services/policy/PolicyPopupState.h"
 #include "ui/colors/ColorManager.h"
 #include "ui/menu/MenuState.h"
+#include "ui/toasts/ToastManager.h"
+#include "ui/toasts/views/ToasterView.h"
 
 namespace App {
 
@@ -30,6 +33,8 @@ void AddCanvasManager(GameObject* managers) {
 
 void AddInterfaceServices(GameObject* managers) {
     AddNamed<GameUI::ColorManager>(managers);
+    AddNamed<Common::GameUI::ToastManager>(managers)->mainToasterTemplate =
+        Engine::Resources::Load<Engine::Prefab>(Common::GameUI::ToasterTemplatePath);
     AddNamed<Common::Managers::ScreenOrientationManager>(managers)->orientation =
         Common::Managers::ScreenOrientationManager::EOrientation::LANDSCAPE;
 }

@@ -11,6 +11,7 @@
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/toasts/views/ToasterView.h"
 
 namespace App {
 
@@ -20,6 +21,7 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
 }
 
 } // namespace App

@@ -44,6 +44,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "DataAssetsManager",
                                                "Common.Managers.IronSourceManager",
                                                "GameUI.ColorManager",
+                                               "Common.GameUI.ToastManager",
                                                "Common.Managers.ScreenOrientationManager",
                                                "Common.Managers.SoundsManager",
                                                "Common.Audio.ClipsManager",
