@@ -193,6 +193,42 @@ ServerSettings ServerSettings::FromJson(const Json& json) {
     return settings;
 }
 
+namespace {
+
+// The documents of the settings' "translationsFolder" (relative to the settings file): one
+// "<Language>.json" object of key to text per language, for the languages the file itself has
+// no translations of.
+void AddTranslationsFolder(ServerSettings& settings, const Json& json, const std::filesystem::path& file) {
+    const Json& folderName = Member(json, "translationsFolder");
+    if (folderName.is_null()) {
+        return;
+    }
+    if (!folderName.is_string()) {
+        Fault("translationsFolder", "must be a text");
+    }
+    const std::filesystem::path folder = file.parent_path() / folderName.get<std::string>();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        Fault("translationsFolder", "names a folder that cannot be read: " + folder.string());
+    }
+    for (const auto& entry : entries) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        Json document = Json::parse(text.str(), nullptr, false);
+        if (!document.is_object()) {
+            Fault("translationsFolder", "holds " + entry.path().filename().string() + ", which is not a JSON object");
+        }
+        settings.translations.emplace(entry.path().stem().string(), std::move(document));
+    }
+}
+
+} // namespace
+
 ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
@@ -201,7 +237,10 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return FromJson(Json::parse(text.str()));
+        const Json json = Json::parse(text.str());
+        ServerSettings settings = FromJson(json);
+        AddTranslationsFolder(settings, json, file);
+        return settings;
     } catch (const Json::exception& error) {
         throw std::runtime_error("the settings file " + file.string() + " is not JSON: " + error.what());
     } catch (const std::runtime_error& error) {

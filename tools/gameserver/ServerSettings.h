@@ -18,7 +18,8 @@ namespace Tools::GameServer {
 struct ServerSettings {
     // The settings document: a JSON object of setting key to value.
     nlohmann::ordered_json settingsDocument = nlohmann::ordered_json::object();
-    // Translation documents by language name as the game sends it ("English", "Polish").
+    // Translation documents by language name as the game sends it ("English", "Polish"): the
+    // file's "translations", then those of its "translationsFolder" (Load only).
     std::map<std::string, nlohmann::ordered_json> translations;
     // The privacy-policy address answered to "policy/getUrl"; empty: the server's own page.
     std::string policyUrl;
@@ -32,7 +33,8 @@ struct ServerSettings {
     int64_t inboxKeepSeconds = 30 * 86400;
     std::vector<RankingDefinition> rankings;
 
-    // Reads and checks the file; throws std::runtime_error naming the file and the fault.
+    // Reads and checks the file and the translation documents of its "translationsFolder"; throws
+    // std::runtime_error naming the file and the fault.
     static ServerSettings Load(const std::filesystem::path& file);
     // Checks a parsed settings object; throws std::runtime_error naming the fault.
     static ServerSettings FromJson(const nlohmann::ordered_json& json);

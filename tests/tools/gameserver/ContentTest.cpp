@@ -127,4 +127,30 @@ TEST(ServerSettingsTest, AFaultySettingsFileIsRefusedWithItsReason) {
                  std::runtime_error);
 }
 
+TEST(ServerSettingsTest, ATranslationsFolderAddsTheLanguagesTheFileLeavesOut) {
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "texts");
+    std::ofstream(folder.path() / "texts" / "Polish.json") << R"({"menu.title": "Menu główne"})";
+    std::ofstream(folder.path() / "texts" / "German.json") << R"({"menu.title": "Hauptmenü"})";
+    std::ofstream(folder.path() / "texts" / "notes.txt") << "not a document";
+    const auto settings = Tools::GameServer::ServerSettings::Load(
+        WriteSettings(folder, R"({"translations": {"German": {"menu.title": "Menü"}}, "translationsFolder": "texts"})"));
+    EXPECT_EQ(settings.translations.size(), 2u);
+    EXPECT_EQ(settings.translations.at("Polish"), nlohmann::ordered_json::parse(R"({"menu.title": "Menu główne"})"));
+    EXPECT_EQ(settings.translations.at("German")["menu.title"], "Menü");
+
+    std::ofstream(folder.path() / "texts" / "Czech.json") << "[1, 2]";
+    for (const char* json :
+         {R"({"translationsFolder": "texts"})", R"({"translationsFolder": "missing"})", R"({"translationsFolder": 3})"}) {
+        EXPECT_THROW(Tools::GameServer::ServerSettings::Load(WriteSettings(folder, json)), std::runtime_error) << json;
+    }
+}
+
+TEST(ServerSettingsTest, TheDefaultFileServesTheGamesOwnTranslations) {
+    Testing::LocalGameServer server;
+    GameServerTesting::ServerClient client(server);
+    auto address = client.Post("/game/getTranslationsURL", GameServerTesting::With(commonForm, {{"language", "Polish"}}));
+    EXPECT_EQ(client.Get(Target(server, address.body)).Json()["menu.title"], "Menu główne");
+}
+
 } // namespace
