@@ -28,6 +28,17 @@ Pairs QueryOf(const httplib::Request& request) {
     return question == std::string::npos ? Pairs{} : DecodeForm(std::string_view(request.target).substr(question + 1));
 }
 
+// A client's text fit for one log line: control characters shown as "?", at most 200 bytes.
+std::string Loggable(std::string_view text) {
+    std::string line(text.substr(0, 200));
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return line;
+}
+
 // A refusal that also closes the connection: the rest of the request is never read.
 void Refuse(httplib::Response& response, const std::string& reason) {
     response.status = 400;
@@ -55,7 +66,7 @@ Router::Router(httplib::Server& server, std::mutex& storeLock, LogSink log)
             Refuse(response, "a POST needs a Content-Length");
         }
         if (response.status == 400) {
-            log_(request.method + " " + request.path + " 400: " + response.body);
+            log_(Loggable(request.method) + " " + Loggable(request.path) + " 400: " + response.body);
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;

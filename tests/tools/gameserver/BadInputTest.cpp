@@ -187,6 +187,9 @@ TEST_F(BadInputTest, MalformedHttpIsRefusedBeforeTheBodyIsRead) {
                                                "Content-Type: application/x-www-form-urlencoded\r\n"
                                                "Transfer-Encoding: chunked\r\n\r\n" + chunk(big) + "0\r\n\r\n",
          400},
+        {"a line break in the path", "POST /a%0Agameserver:%20forged HTTP/1.1\r\n" + host +
+                                         "Content-Length: 99999999999\r\n\r\n",
+         400},
         {"a malformed length", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host + "Content-Length: 12abc\r\n\r\n", 400},
         {"a POST without length", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host + "\r\n" + form, 400},
         {"a body that is not a form", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host +
@@ -211,6 +214,10 @@ TEST_F(BadInputTest, MalformedHttpIsRefusedBeforeTheBodyIsRead) {
             << c.name << ": " << reply;
     }
     EXPECT_EQ(GameServerTesting::Dump(server.dataFile()), before);
+    // A client's text never starts a log line of its own.
+    for (const std::string& line : server.LogLines()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
     // The server goes on answering.
     EXPECT_EQ(client.Get("/GlobalRanking/GetScore", Player("a")).Json()["score"], 30);
 }
