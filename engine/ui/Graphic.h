@@ -36,6 +36,8 @@ public:
     // scale move and stretch the element's texture coordinates.
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // The material assigned or made so far; nullptr before either.
+    const Material* currentMaterial() const { return material_.get(); }
     // The part of the texture drawn: `uvRect` moved and scaled by the material's main texture
     // offset and scale (unchanged without a material).
     Rect MaterialUVRect(const Rect& uvRect) const;

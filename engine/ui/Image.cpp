@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Material.h"
 #include "engine/resources/Asset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
@@ -57,6 +58,9 @@ void Image::Populate(UIDrawList& list, const Color& color, const Vector2& screen
         return;
     }
     const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+    if (const Material* pattern = currentMaterial(); pattern && pattern->mainTexture()) {
+        texture = pattern->mainTexture().get();
+    }
     list.Shape(ToScreen(*rt, shape, MaterialUVRect(Rect(0, 0, 1, 1)), screenOffset), color, texture);
 }
 

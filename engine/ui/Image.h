@@ -10,7 +10,9 @@ namespace Engine {
 class Sprite;
 
 // A sprite (or a plain colour when there is none) in the element's rectangle. Filled images show
-// the part given by fillMethod, fillOrigin, fillClockwise and fillAmount.
+// the part given by fillMethod, fillOrigin, fillClockwise and fillAmount. A material with a main
+// texture of its own (a pattern) shows that texture in place of the sprite's, placed by the
+// material's offset and scale (a texture that repeats tiles the image).
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };

@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "engine/resources/Asset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FillGeometry.h"
@@ -177,6 +178,27 @@ TEST_F(GraphicDrawingTest, RawImagesMapTheirUvRect) {
     // Bottom-left corner of the element: the texture's (0.5, 0) from the bottom, i.e. row 1 from the top.
     EXPECT_EQ(list.shapes[0].fan[0].uv, Vector2(0.5f, 1));
     EXPECT_EQ(list.shapes[0].fan[2].uv, Vector2(1, 0.5f));
+}
+
+TEST_F(GraphicDrawingTest, AnImagesMaterialWithATextureOfItsOwnTilesItInPlaceOfTheSprite) {
+    auto sprite =
+        std::make_shared<Sprite>("s", std::make_shared<Texture2D>("s", 2, 2, std::vector<uint8_t>(16, 255)));
+    auto pattern = std::make_shared<Texture2D>("p", 2, 2, std::vector<uint8_t>(16, 255));
+    auto* image = ImageBox("tile", canvas->gameObject(), 0, 0, 10, 10)->GetComponent<Image>();
+    image->sprite = sprite;
+    image->SetMaterial(std::make_shared<Material>("stripes"));
+    auto plain = Draw();
+    ASSERT_EQ(plain.shapes.size(), 1u);
+    EXPECT_EQ(plain.shapes[0].texture, sprite->texture().get()); // no texture of its own
+
+    image->material()->SetMainTexture(pattern);
+    image->material()->SetMainTextureScale({3, 2});
+    image->material()->SetMainTextureOffset({0.5f, 0});
+    auto tiled = Draw();
+    ASSERT_EQ(tiled.shapes.size(), 1u);
+    EXPECT_EQ(tiled.shapes[0].texture, pattern.get());
+    EXPECT_EQ(tiled.shapes[0].fan[0].uv, Vector2(0.5f, 1));
+    EXPECT_EQ(tiled.shapes[0].fan[2].uv, Vector2(3.5f, -1));
 }
 
 } // namespace
