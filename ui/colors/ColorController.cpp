@@ -1,6 +1,7 @@
 #include "ui/colors/ColorController.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,17 @@ void ColorController::UpdateColor() {
     }
     if (target) {
         target->color = Engine::Color(color.r, color.g, color.b, target->color.a);
+    }
+    UpdatePattern();
+}
+
+void ColorController::UpdatePattern() {
+    const std::string& name = patternRepeater ? patternRepeater->GetName() : patternName;
+    const auto* colors = Common::Managers::Manager::Get<ColorManager>();
+    std::shared_ptr<Engine::Material> pattern = colors ? colors->GetMaterialForName(name) : nullptr;
+    auto* image = GetComponent<Engine::Image>();
+    if (pattern && image) {
+        image->SetMaterial(std::move(pattern));
     }
 }
 

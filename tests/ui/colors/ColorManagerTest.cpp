@@ -1,6 +1,7 @@
 #include "ui/colors/ColorManager.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,8 @@ protected:
             colors = ServicesTesting::AddManager<ColorManager>(root);
             colors->colorsRepeaters = {{ready, green}, {accent, red}};
             colors->namedColors = {{"accent", blue}, {"text.dim", grey}};
+            colors->patternRepeaters = {{stripesRepeater, stripes}};
+            colors->namedPatterns = {{"dots", dots}};
         });
     }
 
@@ -34,6 +37,10 @@ protected:
     std::shared_ptr<ColorRepeater> ready = std::make_shared<ColorRepeater>("ready");
     std::shared_ptr<ColorRepeater> accent = std::make_shared<ColorRepeater>("accent");
     std::shared_ptr<ColorRepeater> unlisted = std::make_shared<ColorRepeater>("unlisted");
+    std::shared_ptr<Engine::Material> stripes = std::make_shared<Engine::Material>("stripes");
+    std::shared_ptr<Engine::Material> dots = std::make_shared<Engine::Material>("dots");
+    std::shared_ptr<GameUI::PatternRepeater> stripesRepeater =
+        std::make_shared<GameUI::PatternRepeater>("stripes");
     ColorManager* colors = nullptr;
 };
 
@@ -73,6 +80,27 @@ TEST_F(ColorManagerTest, AControllerRecoloursTheImageOrElseTheTextKeepingItsAlph
     byName->colorName = "accent";
     byName->UpdateColor();
     EXPECT_EQ(text->color, Color(0, 0, 1, 0.25f));
+}
+
+TEST_F(ColorManagerTest, AnImageTakesItsPatternByNameAndKeepsItsOwnForAnUnknownName) {
+    EXPECT_EQ(stripesRepeater->pattern(), stripes);
+    EXPECT_EQ(colors->GetMaterialForName("dots"), dots);
+    EXPECT_EQ(colors->GetMaterialForName("no.such.pattern"), nullptr);
+
+    Engine::GameObject* object = Engine::CreateUIObject("Tile");
+    auto* image = object->AddComponent<Engine::Image>();
+    auto* controller = object->AddComponent<ColorController>();
+    controller->patternRepeater = stripesRepeater;
+    controller->UpdateColor();
+    EXPECT_EQ(image->material(), stripes);
+
+    controller->patternRepeater = nullptr;
+    controller->patternName = "no.such.pattern";
+    controller->UpdatePattern();
+    EXPECT_EQ(image->material(), stripes);
+    controller->patternName = "dots";
+    controller->UpdatePattern();
+    EXPECT_EQ(image->material(), dots);
 }
 
 } // namespace
