@@ -4,6 +4,7 @@
 #include "core/states/LoadingState.h"
 #include "core/states/ScreenOrientationManager.h"
 #include "core/states/StateMachineManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +14,9 @@
 #include "ui/menu/MenuState.h"
 #include "ui/toasts/ToastManager.h"
 #include "ui/toasts/views/ToasterView.h"
+#include "utilities/misc/Misc.h"
+
+#include <exception>
 
 namespace App {
 
@@ -24,6 +28,24 @@ template <class T> T* AddNamed(GameObject* parent) {
     return GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
 }
 
+// The named colours of the interface from "UI/colors": name to "#RRGGBB" or "#RRGGBBAA".
+std::vector<GameUI::ColorManager::NamedColor> NamedColors() {
+    std::vector<GameUI::ColorManager::NamedColor> colors;
+    const auto file = Engine::Resources::LoadJson("UI/colors");
+    if (!file || !file->is_object()) {
+        Engine::Log::Error("The interface colours UI/colors are missing or not a JSON object");
+        return colors;
+    }
+    for (const auto& [name, value] : file->items()) {
+        try {
+            colors.push_back({name, Common::Utils::Misc::HexToColor(value.get<std::string>())});
+        } catch (const std::exception&) {
+            Engine::Log::Error("The interface colour " + name + " is not a colour: " + value.dump());
+        }
+    }
+    return colors;
+}
+
 } // namespace
 
 void AddCanvasManager(GameObject* managers) {
@@ -32,7 +54,7 @@ void AddCanvasManager(GameObject* managers) {
 }
 
 void AddInterfaceServices(GameObject* managers) {
-    AddNamed<GameUI::ColorManager>(managers);
+    AddNamed<GameUI::ColorManager>(managers)->namedColors = NamedColors();
     AddNamed<Common::GameUI::ToastManager>(managers)->mainToasterTemplate =
         Engine::Resources::Load<Engine::Prefab>(Common::GameUI::ToasterTemplatePath);
     AddNamed<Common::Managers::ScreenOrientationManager>(managers)->orientation =

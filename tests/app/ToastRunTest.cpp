@@ -6,6 +6,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/support/TestRuntime.h"
@@ -38,6 +39,9 @@ TEST(ToastRunTest, AToastOfTheRunningGameShowsAboveTheScreenAndGoes) {
     EXPECT_EQ(toaster->gameObject()->GetSiblingIndex(), canvas->childCount() - 1);
     EXPECT_EQ(toaster->GetComponentInChildren<Engine::Text>()->text,
               "Please turn on the Internet connection or move to an area with good reception");
+    // Its box takes the interface's named colour "toast.background" (#0D0F1A), keeping its alpha.
+    EXPECT_EQ(toaster->GetComponent<Engine::Image>()->color,
+              Engine::Color(13 / 255.0f, 15 / 255.0f, 26 / 255.0f, 0.85f));
     test.Run(1.8);
     EXPECT_FALSE(toaster->gameObject()->activeSelf());
 }

@@ -9,6 +9,13 @@
 
 namespace GameUI {
 
+ColorController* ColorController::Add(Engine::GameObject* object, std::string colorName) {
+    auto* controller = object->AddComponent<ColorController>();
+    controller->colorName = std::move(colorName);
+    controller->UpdateColor();
+    return controller;
+}
+
 void ColorController::UpdateColor() {
     const std::string& name = repeater ? repeater->GetName() : colorName;
     const auto* colors = Common::Managers::Manager::Get<ColorManager>();

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace GameUI {
 
 // Takes the colour of the image (or, without one, the text) on its object from the colour
@@ -20,6 +24,9 @@ public:
     std::string colorName;
     std::shared_ptr<PatternRepeater> patternRepeater;
     std::string patternName;
+
+    // A controller on the object taking the named colour, applied at once.
+    static ColorController* Add(Engine::GameObject* object, std::string colorName);
 
     // Recolours, then UpdatePattern.
     void UpdateColor();

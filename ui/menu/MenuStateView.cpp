@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"
+#include "ui/colors/ColorController.h"
 #include "ui/menu/MenuStateConnector.h"
 
 namespace MainMenu {
@@ -13,7 +14,8 @@ using Engine::Color;
 
 Engine::GameObject* BuildMenuStateView(Engine::GameObject* parent) {
     Engine::GameObject* root = ViewLayout::Stretched("MenuStateView", parent);
-    ViewLayout::AddImage(root, Color(0.09f, 0.11f, 0.19f, 1));
+    ViewLayout::AddImage(root, Color::white());
+    GameUI::ColorController::Add(root, "menu.background");
     root->AddComponent<MenuStateConnector>();
     Engine::GameObject* titleObject = ViewLayout::Centered("Title", root, {1000, 160});
     Engine::Text* title =

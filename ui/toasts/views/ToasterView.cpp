@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/colors/ColorController.h"
 #include "ui/toasts/Toast.h"
 
 #include <memory>
@@ -55,7 +56,8 @@ std::shared_ptr<Engine::AnimatorController> ToasterAnimations() {
 
 Engine::GameObject* BuildToasterView(Engine::GameObject* parent) {
     Engine::GameObject* root = ViewLayout::Centered("Toaster", parent, {760, 120});
-    ViewLayout::AddImage(root, Engine::Color(0.05f, 0.06f, 0.1f, 0.85f))->raycastTarget = false;
+    ViewLayout::AddImage(root, Engine::Color(1, 1, 1, 0.85f))->raycastTarget = false;
+    ::GameUI::ColorController::Add(root, "toast.background");
     root->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
     auto* animator = root->AddComponent<Engine::Animator>();
     animator->updateMode = Engine::Animator::UpdateMode::UnscaledTime;
