@@ -7,6 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "gameplay/audio/AudioClipsChanger.h"
+#include "gameplay/audio/ClipsManager.h"
+#include "gameplay/audio/CommonMixersManager.h"
+#include "gameplay/audio/Sound.h"
 
 namespace {
 
@@ -95,6 +98,20 @@ void AudioManager::PlayAudioOnce(const std::string& name) {
     if (clip) {
         group->audioSource->PlayOneShot(std::move(clip));
     }
+}
+
+void AudioManager::PlayInterfaceClip(const std::string& clipName) {
+    auto* clips = Manager::Get<Common::Audio::ClipsManager>();
+    std::shared_ptr<Engine::AudioClip> clip = clips ? clips->GetClipFor(clipName) : nullptr;
+    if (!clip) {
+        return;
+    }
+    Common::Managers::Audio::Sound sound;
+    sound.clip = std::move(clip);
+    if (const auto* mixers = Manager::Get<Common::Audio::MixersManager>()) {
+        sound.mixerGroup = mixers->uiMixerGroup;
+    }
+    sound.Play();
 }
 
 void AudioManager::PlayAudioLoop(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+#include "ui/widgets/IInterfaceSounds.h"
 
 #include <memory>
 #include <string>
@@ -27,8 +28,9 @@ class AudioSource;
 // It also plays named clips for listed bus payload types and event assets, plays "weaponHit" for
 // every ordinary melee hit, fades every group out when the match ends, and swaps clips by name:
 // an arena selection restores the clips of the scene data and applies the arena's overrides, a
-// weapon selection applies the weapon's overrides on top of whatever is in use.
-class AudioManager : public Common::Managers::Manager {
+// weapon selection applies the weapon's overrides on top of whatever is in use. It makes the
+// interface widgets' sounds too.
+class AudioManager : public Common::Managers::Manager, public Common::GameUI::IInterfaceSounds {
 public:
     struct StringToAudioClip {
         std::string audioClipName;
@@ -64,7 +66,10 @@ public:
 
     // The name's clip once, overlapping whatever its group's source plays; nothing when no group
     // holds the name or its clip is empty.
-    void PlayAudioOnce(const std::string& name);
+    void PlayAudioOnce(const std::string& name) override;
+    // The built-in clip once through the mixers service's interface group, on a pooled source
+    // of the sounds manager; nothing when there is no such clip.
+    void PlayInterfaceClip(const std::string& clipName) override;
     // The name's clip becomes its group source's clip and plays from the start (looping as the
     // source is set up); nothing when no group holds the name or its clip is empty.
     void PlayAudioLoop(const std::string& name);
