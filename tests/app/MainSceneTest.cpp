@@ -9,6 +9,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "gameplay/audio/AudioManager.h"
 #include "tests/support/TestRuntime.h"
+#include "ui/widgets/IInterfaceSounds.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -61,6 +62,9 @@ TEST(MainSceneTest, EverySoundThatCodePlaysHasAGroupWithAClip) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene(App::MainSceneName));
     auto* audio = Common::Managers::Manager::Get<AudioManager>();
     ASSERT_TRUE(audio);
+    // The interface widgets' clicks and counter bumps go through it too.
+    EXPECT_EQ(Common::GameUI::IInterfaceSounds::Find(),
+              static_cast<Common::GameUI::IInterfaceSounds*>(audio));
 
     for (const char* name : {"weaponHit", "land", "jump", "walk", "glide", "weaponSkill", "weaponSkillLoop",
                              "weaponSkillEnd", "hurryUp", "arenaTheme", "MenuMusic", "buttonClick"}) {
