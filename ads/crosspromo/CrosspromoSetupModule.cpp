@@ -1,6 +1,7 @@
 #include "ads/crosspromo/CrosspromoSetupModule.h"
 
 #include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/GameServerRequests.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <exception>
@@ -73,18 +74,20 @@ std::vector<std::string> CrosspromoSetupModule::GetMultiCrosspromoCampainTags() 
 }
 
 namespace {
-std::string ImagePathRequest(const char* folder, const std::string& name) {
+std::string ImagePathRequest(const char* request, const std::string& name) {
     const ConnectionInfoManager* connection = Manager::Get<ConnectionInfoManager>();
     const std::string base = connection ? connection->homeURL() : "";
-    return base + "CrosspromoContainer/ImagePath?filePath=Crosspromo/" + folder + "/" + name;
+    return base + request + name;
 }
 } // namespace
 
 std::string CrosspromoSetupModule::GetTextureUrl() const {
-    return ImagePathRequest("Container", GetTextureName());
+    return ImagePathRequest(Common::Connection::GameServerRequests::CrosspromoContainerImage,
+                            GetTextureName());
 }
 std::string CrosspromoSetupModule::GetBackgroundTextureUrl() const {
-    return ImagePathRequest("Background", GetBackgroundTextureName());
+    return ImagePathRequest(Common::Connection::GameServerRequests::CrosspromoBackgroundImage,
+                            GetBackgroundTextureName());
 }
 
 } // namespace Common::Managers

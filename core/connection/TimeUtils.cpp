@@ -1,5 +1,6 @@
 #include "core/connection/TimeUtils.h"
 
+#include "core/connection/GameServerRequests.h"
 #include "core/connection/WebRequestManager.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -54,7 +55,8 @@ void RequestServerTime() {
     Estimate().madeRequest = true;
     auto failures = std::make_shared<int>(0);
     requests->Get(
-        "Time", "GetTime", {}, OnReply,
+        Common::Connection::GameServerRequests::TimeController,
+        Common::Connection::GameServerRequests::GetTime, {}, OnReply,
         [failures] {
             OnFailed();
             // The chain's last attempt has failed: a later read may start a new one.

@@ -1,5 +1,6 @@
 #include "core/model/ModelDownloader.h"
 
+#include "core/connection/GameServerRequests.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
 #include "engine/net/UrlEscape.h"
@@ -18,7 +19,8 @@ ModelDownloader::ModelDownloader(std::string gamename, std::string homeURL)
 
 Engine::Routine ModelDownloader::DownloadModelRoutine(OnModelDownloaded onModelDownloaded) {
     // The query value is percent-encoded so that the game name cannot add parameters.
-    const std::string address = homeURL + "game/content" + "?modelId=" + Engine::EscapeURL(gamename);
+    const std::string address =
+        homeURL + GameServerRequests::Content + "?modelId=" + Engine::EscapeURL(gamename);
     Log::Info("Trying to download model from " + address + " with modelId: " + gamename);
     Engine::WebRequestPtr request = WebRequest::Post(address, FormFactory::CreateBasicWWWForm());
     co_await request->SendWebRequest();

@@ -1,5 +1,6 @@
 #include "core/model/OneStepModelDownloader.h"
 
+#include "core/connection/GameServerRequests.h"
 #include "core/connection/PlayerId.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
@@ -18,12 +19,12 @@ OneStepModelDownloader::OneStepModelDownloader(std::string gamename, std::string
     : AbstractModelDownloader(std::move(gamename), std::move(homeURL)), mode(mode) {}
 
 std::string OneStepModelDownloader::GetSettingsURL() const {
-    return homeURL + "game/getSettings/platform/android/gamename/" + gamename + "/playerId/" +
+    return homeURL + GameServerRequests::GetSettingsOneStep + gamename + "/playerId/" +
            Common::Utils::PlayerId::GetId();
 }
 
 std::string OneStepModelDownloader::GetTranslationsURL(const std::string& language) const {
-    return homeURL + "game/getTranslations/platform/android/language/" + language + "/gamename/" + gamename;
+    return homeURL + GameServerRequests::GetTranslationsOneStep + language + "/gamename/" + gamename;
 }
 
 Engine::Routine OneStepModelDownloader::DownloadModelRoutine(OnModelDownloaded onModelDownloaded) {

@@ -1,5 +1,6 @@
 #include "core/model/TwoStepsModelDownloader.h"
 
+#include "core/connection/GameServerRequests.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -17,7 +18,8 @@ TwoStepsModelDownloader::TwoStepsModelDownloader(std::string gamename, std::stri
     : AbstractModelDownloader(std::move(gamename), std::move(homeURL)), mode(mode) {}
 
 std::string TwoStepsModelDownloader::GetAskServerForModelURL() const {
-    return homeURL + (mode == Mode::SETTINGS ? "game/getSettingsURL" : "game/getTranslationsURL");
+    return homeURL + (mode == Mode::SETTINGS ? GameServerRequests::GetSettingsURL
+                                             : GameServerRequests::GetTranslationsURL);
 }
 
 std::string TwoStepsModelDownloader::LanguageText() {

@@ -2,6 +2,7 @@
 
 #include "ads/networks/IronSourceManager.h"
 #include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/GameServerRequests.h"
 #include "core/connection/ServerURL.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/model/AbstractModelManager.h"
@@ -146,7 +147,8 @@ PolicyPopupData LoadingState::GetDefaultRodoData() {
 std::string LoadingState::ConstructRodoFullPolicyURL() {
     const auto* connection = Manager::Get<Common::Managers::ConnectionInfoManager>();
     const std::string gameName = connection ? connection->gameName : std::string();
-    return Common::Utils::ServerURL::GetProductionServerURL() + "policy/policyOneStep" +
+    return Common::Utils::ServerURL::GetProductionServerURL() +
+           Common::Connection::GameServerRequests::PolicyOneStep +
            "?gamename=" + Engine::EscapeURL(gameName) + "&packageid=" + Engine::Application::identifier() +
            "&platform=android";
 }

@@ -1,5 +1,6 @@
 #include "services/feedback/Feedback.h"
 
+#include "core/connection/GameServerRequests.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "utilities/misc/FormFactory.h"
@@ -11,7 +12,8 @@ Engine::Routine Feedback::SendFeedbackWithMail(std::string mail, std::string con
     form.AddField("mail", mail);
     form.AddField("mail_content", content);
     Engine::Log::Info("sending feedback with mail: " + mail + " " + content);
-    Engine::WebRequestPtr request = Engine::WebRequest::Post(homeURL + "feedback/sendFeedbackWithMail", form);
+    Engine::WebRequestPtr request =
+        Engine::WebRequest::Post(homeURL + GameServerRequests::SendFeedbackWithMail, form);
     co_await request->SendWebRequest();
 }
 
