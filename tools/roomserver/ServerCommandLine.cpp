@@ -1,0 +1,94 @@
+#include "tools/roomserver/ServerCommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Tools {
+
+namespace {
+
+template <class T> bool ReadNumber(const std::string& text, T low, T high, T& value) {
+    T parsed{};
+    auto [end, rc] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (rc != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+std::string ServerUsage() {
+    return "usage: roomserver [options]\n"
+           "  --address A            listen address (default 127.0.0.1; 0.0.0.0: every interface)\n"
+           "  --port P               first port (default 7420; 0: any free one)\n"
+           "  --max-clients N        clients held (default 4095; beyond 4,095 more hosts listen on the\n"
+           "                         following ports)\n"
+           "  --max-rooms N          rooms held (default 4095)\n"
+           "  --max-players N        players per room (default 2, at most 16)\n"
+           "  --peers-per-address N  connections from one address per host (default 16)\n"
+           "  --timeout S            seconds before a silent client is dropped (default 5)\n"
+           "  --max-ttl MS           longest room or player time-to-live a room may ask for (default "
+           "300000)\n"
+           "  --log-level L          error, warning, info (default) or debug\n"
+           "  --stats                a line of figures every second on stdout\n"
+           "  --help                 this text\n"
+           "SIGINT and SIGTERM stop the server cleanly.\n";
+}
+
+std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& arguments,
+                                                        std::string& error) {
+    ServerCommandLine line;
+    auto& options = line.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--stats") {
+            line.stats = true;
+            continue;
+        }
+        if (name == "--help") {
+            line.help = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name.starts_with("--") ? name + " needs a value" : "unknown argument " + name;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        bool ok = true;
+        if (name == "--address") {
+            options.address = value;
+        } else if (name == "--port") {
+            ok = ReadNumber<std::uint16_t>(value, 0, 65535, options.port);
+        } else if (name == "--max-clients") {
+            ok = ReadNumber<std::size_t>(value, 1, 1000000, options.maxClients);
+        } else if (name == "--max-rooms") {
+            ok = ReadNumber<std::size_t>(value, 1, 1000000, options.maxRooms);
+        } else if (name == "--max-players") {
+            ok = ReadNumber<std::size_t>(value, 1, 16, options.maxPlayers);
+        } else if (name == "--peers-per-address") {
+            ok = ReadNumber<std::size_t>(value, 1, RoomServer::peersPerHost, options.peersPerAddress);
+        } else if (name == "--timeout") {
+            double seconds = 0;
+            ok = ReadNumber<double>(value, 0.1, 600, seconds);
+            options.timeoutMs = static_cast<std::uint32_t>(std::lround(seconds * 1000));
+        } else if (name == "--max-ttl") {
+            ok = ReadNumber<std::uint32_t>(value, 0, 86400000, options.maxTtlMs);
+        } else if (name == "--log-level") {
+            auto level = ParseLogLevel(value);
+            ok = level.has_value();
+            line.logLevel = level.value_or(ServerLogLevel::Info);
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = "bad value for " + name + ": " + value;
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+} // namespace Tools

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/net/rooms/protocol/RoomProtocol.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace Tools {
+
+// The room server's figures. Written by the server's thread; any thread may read them.
+struct ServerStats {
+    std::atomic<std::uint64_t> clients{0}; // connected now
+    std::atomic<std::uint64_t> rooms{0};   // open now
+    std::atomic<std::uint64_t> messagesIn{0};
+    std::atomic<std::uint64_t> messagesOut{0};
+    std::atomic<std::uint64_t> relayed{0}; // events delivered to another player
+    std::array<std::atomic<std::uint64_t>, Engine::Rooms::dropReasonCount> dropped{};
+
+    std::uint64_t Dropped(Engine::Rooms::DropReason reason) const {
+        return dropped[static_cast<std::size_t>(reason)].load();
+    }
+    std::uint64_t DroppedTotal() const;
+};
+
+// A copy of the counters at one moment, for the line a second.
+struct StatsSnapshot {
+    std::uint64_t messagesIn = 0, messagesOut = 0, relayed = 0;
+    static StatsSnapshot Of(const ServerStats& stats);
+};
+
+// "clients 12 rooms 6 in/s 120 out/s 120 relayed/s 120 dropped short 0 oversized 0 ..." with the
+// rates since `previous`, `seconds` ago, and the drops since start.
+std::string StatsLine(const ServerStats& stats, const StatsSnapshot& previous, double seconds);
+
+} // namespace Tools
