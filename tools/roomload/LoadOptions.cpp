@@ -1,0 +1,80 @@
+#include "tools/roomload/LoadOptions.h"
+
+#include <charconv>
+
+namespace Tools {
+
+namespace {
+
+template <class T> bool ReadNumber(const std::string& text, T low, T high, T& value) {
+    T parsed{};
+    auto [end, rc] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (rc != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+std::string LoadUsage() {
+    return "usage: roomload (--server-exe PATH | --server-port P [--server-hosts N]) [options]\n"
+           "  --server-exe PATH   start this room server on loopback for the run, and stop it after\n"
+           "  --server-port P     use a room server already listening on loopback port P\n"
+           "  --server-hosts N    that server's host count (consecutive ports, 4,095 clients each)\n"
+           "  --clients N         simulated clients, in pairs (default 200)\n"
+           "  --seconds S         measured seconds (default 3)\n"
+           "  --rate R            score messages per client per second (default 10)\n"
+           "  --threads T         client threads (default one per 2,000 clients)\n"
+           "  --setup-seconds S   longest time to connect and pair everyone (default 60)\n"
+           "  --check             exit 1 unless every message reached the right player\n";
+}
+
+std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& arguments, std::string& error) {
+    LoadOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--check" || name == "--help") {
+            (name == "--check" ? options.check : options.help) = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        bool ok = true;
+        if (name == "--server-exe") {
+            options.serverExe = value;
+        } else if (name == "--server-port") {
+            ok = ReadNumber<std::uint16_t>(value, 1, 65535, options.serverPort);
+        } else if (name == "--server-hosts") {
+            ok = ReadNumber<std::size_t>(value, 1, 64, options.serverHosts);
+        } else if (name == "--clients") {
+            ok = ReadNumber<std::size_t>(value, 2, 200000, options.clients) && options.clients % 2 == 0;
+        } else if (name == "--seconds") {
+            ok = ReadNumber<double>(value, 0.1, 3600, options.seconds);
+        } else if (name == "--rate") {
+            ok = ReadNumber<double>(value, 0.1, 1000, options.rate);
+        } else if (name == "--threads") {
+            ok = ReadNumber<std::size_t>(value, 1, 64, options.threads);
+        } else if (name == "--setup-seconds") {
+            ok = ReadNumber<double>(value, 1, 3600, options.setupSeconds);
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = "bad value for " + name + ": " + value;
+            return std::nullopt;
+        }
+    }
+    if (!options.help && options.serverExe.empty() == (options.serverPort == 0)) {
+        error = "give either --server-exe or --server-port";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace Tools
