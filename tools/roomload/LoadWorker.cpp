@@ -121,7 +121,9 @@ void LoadWorker::Run() {
             case ENET_EVENT_TYPE_CONNECT:
                 ConfigurePeer(event.peer, peerTimeoutMs);
                 client.stage = Stage::Greeting;
-                Send(client, Hello{protocolVersion, "load", "c" + std::to_string(client.index)}, true);
+                Send(client,
+                     Hello{protocolVersion, "load", std::string("c").append(std::to_string(client.index))},
+                     true);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 client.peer = nullptr;
