@@ -191,6 +191,17 @@ TEST_F(RoomServerTest, ALostPlayerKeepsItsPlaceForThePlayerTimeToLive) {
     EXPECT_EQ(cid->client.room()->players.size(), 2u);
 }
 
+TEST_F(RoomServerTest, APlayerWhoSaysGoodbyeLeavesAtOnceWhateverThePlayerTimeToLive) {
+    auto ann = Ready("Ann");
+    auto bob = Ready("Bob");
+    ASSERT_TRUE(ann->client.CreateRoom(Room(3, 0, 5000)));
+    ASSERT_TRUE(Pump({&ann->client}, [&] { return ann->client.room() != nullptr; }));
+    ASSERT_TRUE(bob->client.JoinRandomRoom({{"arena", 3}}));
+    ASSERT_TRUE(Pump({&ann->client, &bob->client}, [&] { return ann->recorder.Saw("entered 2 Bob"); }));
+    bob->client.Disconnect();
+    EXPECT_TRUE(Pump({&ann->client, &bob->client}, [&] { return ann->recorder.Saw("left 2 Bob"); }));
+}
+
 TEST_F(RoomServerTest, ARoomWithoutPlayersLivesForItsEmptyRoomTimeToLive) {
     auto ann = Ready("Ann");
     auto bob = Ready("Bob");
