@@ -76,8 +76,8 @@ void RoomRecorder::OnEvent(const RoomPlayer& sender, std::uint8_t code,
     lines_.push_back("event " + std::to_string(code) + " from " + std::to_string(sender.actor) + ": " + hex);
 }
 
-bool PumpUntil(TestRuntime& runtime, const std::vector<RoomClient*>& clients,
-               const std::function<bool()>& done, double limitSeconds) {
+bool PumpRoomsUntil(TestRuntime& runtime, const std::vector<RoomClient*>& clients,
+                    const std::function<bool()>& done, double limitSeconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     while (true) {
         runtime.Frame();

@@ -41,8 +41,8 @@ private:
 
 // Steps frames of the runtime (on its manual clock) until `done` holds, waiting on the clients'
 // sockets between frames for loopback delivery; false once `limitSeconds` of real time passed.
-bool PumpUntil(TestRuntime& runtime, const std::vector<Engine::Rooms::RoomClient*>& clients,
-               const std::function<bool()>& done, double limitSeconds = 5);
+bool PumpRoomsUntil(TestRuntime& runtime, const std::vector<Engine::Rooms::RoomClient*>& clients,
+                    const std::function<bool()>& done, double limitSeconds = 5);
 
 // Settings for a client of a loopback room server.
 Engine::Rooms::RoomClientSettings LoopbackRoomSettings(std::uint16_t port, std::string nickname,

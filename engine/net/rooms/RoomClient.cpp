@@ -11,6 +11,10 @@
 
 namespace Engine::Rooms {
 
+struct RoomClient::Incoming {
+    ENetEvent event;
+};
+
 namespace {
 
 std::vector<IntProperty> Views(const std::vector<RoomProperty>& properties) {
@@ -37,15 +41,22 @@ std::uint32_t Milliseconds(double seconds) {
 
 RoomClient::RoomClient() : runtime_(&Runtime::Current()) {
     runtime_->AddSystem(this);
+    runtime_->pacer().AddIo(this);
 }
 
 RoomClient::~RoomClient() {
+    for (const auto& [event] : incoming_) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            enet_packet_destroy(event.packet);
+        }
+    }
     if (peer_) {
         enet_peer_disconnect_now(peer_, static_cast<enet_uint32>(DisconnectCode::ClientLeaving));
     }
     if (host_) {
         enet_host_destroy(host_);
     }
+    runtime_->pacer().RemoveIo(this);
     runtime_->RemoveSystem(this);
 }
 
@@ -236,24 +247,45 @@ bool RoomClient::Send(const ClientMessage& message, bool reliable) {
 }
 
 bool RoomClient::HasInFlight() const {
-    switch (state_) {
-    case RoomClientState::Disconnected:
+    if (state_ == RoomClientState::Disconnected) {
         return false;
-    case RoomClientState::Connecting:
-    case RoomClientState::Connected:
-    case RoomClientState::Disconnecting:
-        return true;
-    case RoomClientState::Ready:
-        break;
     }
-    return pending_ != Pending::None || peer_->reliableDataInTransit > 0 ||
-           !enet_list_empty(&peer_->outgoingCommands) || !enet_list_empty(&peer_->sentReliableCommands);
+    // What has come in already settles what was awaited once the pump takes it.
+    RoomClientState state = state_;
+    Pending pending = pending_;
+    for (const auto& [event] : incoming_) {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE || event.packet->dataLength == 0) {
+            return false; // a connection made or ended: the pump acts on it first
+        }
+        switch (static_cast<MessageKind>(event.packet->data[0])) {
+        case MessageKind::Welcome:
+            state = RoomClientState::Ready;
+            break;
+        case MessageKind::JoinFailed:
+        case MessageKind::CreateFailed:
+        case MessageKind::RoomJoined:
+        case MessageKind::LeftRoom:
+            pending = Pending::None;
+            break;
+        default:
+            break;
+        }
+    }
+    if (state != RoomClientState::Ready || pending != Pending::None) {
+        return true;
+    }
+    return peer_->reliableDataInTransit > 0 || !enet_list_empty(&peer_->outgoingCommands) ||
+           !enet_list_empty(&peer_->sentReliableCommands);
 }
 
 void RoomClient::WaitForProgress(double seconds) {
-    if (host_ && peer_) {
-        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-        enet_socket_wait(host_->socket, &condition, Milliseconds(seconds));
+    if (!host_ || !peer_) {
+        return;
+    }
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    if (enet_socket_wait(host_->socket, &condition, Milliseconds(seconds)) == 0 &&
+        (condition & ENET_SOCKET_WAIT_RECEIVE)) {
+        TakeIn();
     }
 }
 
@@ -265,53 +297,64 @@ std::uint64_t RoomClient::droppedTotal() const {
     return total;
 }
 
+void RoomClient::TakeIn() {
+    ENetEvent event;
+    while (host_ && enet_host_service(host_, &event, 0) > 0) {
+        incoming_.push_back({event});
+    }
+}
+
 void RoomClient::BeginFrame() {
     auto notices = std::move(notices_);
     notices_.clear();
     for (auto& notice : notices) {
         notice();
     }
-    ENetEvent event;
-    while (host_ && enet_host_service(host_, &event, 0) > 0) {
-        if (event.peer != peer_) {
-            // A connection given up before the library reported on it.
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-            }
-            continue;
-        }
-        switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-            state_ = RoomClientState::Connected;
-            ConfigurePeer(peer_, Milliseconds(settings_.timeoutSeconds));
-            Send(Hello{protocolVersion, settings_.appVersion, settings_.nickname}, true);
-            Notify("OnConnected", [](RoomListener& l) { l.OnConnected(); });
-            break;
-        case ENET_EVENT_TYPE_DISCONNECT: {
-            auto code = static_cast<DisconnectCode>(event.data);
-            DisconnectCause cause = DisconnectCause::ConnectionLost;
-            if (state_ == RoomClientState::Disconnecting) {
-                cause = DisconnectCause::Requested;
-            } else if (state_ == RoomClientState::Connecting) {
-                cause = DisconnectCause::ConnectFailed;
-            } else if (code == DisconnectCode::ServerShutdown) {
-                cause = DisconnectCause::ServerShutdown;
-            } else if (code == DisconnectCode::IncompatibleProtocol) {
-                cause = DisconnectCause::IncompatibleProtocol;
-            }
-            peer_ = nullptr;
-            Ended(cause);
-            break;
-        }
-        case ENET_EVENT_TYPE_RECEIVE:
-            if (state_ == RoomClientState::Connected || state_ == RoomClientState::Ready) {
-                Receive({event.packet->data, event.packet->dataLength}, event.channelID);
-            }
+    TakeIn();
+    auto incoming = std::move(incoming_);
+    incoming_.clear();
+    for (const auto& [event] : incoming) {
+        Handle(event);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
-            break;
-        case ENET_EVENT_TYPE_NONE:
-            break;
         }
+    }
+}
+
+void RoomClient::Handle(const ENetEvent& event) {
+    if (event.peer != peer_) {
+        return; // a connection given up before the library reported on it
+    }
+    switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+        state_ = RoomClientState::Connected;
+        ConfigurePeer(peer_, Milliseconds(settings_.timeoutSeconds));
+        Send(Hello{protocolVersion, settings_.appVersion, settings_.nickname}, true);
+        Notify("OnConnected", [](RoomListener& l) { l.OnConnected(); });
+        break;
+    case ENET_EVENT_TYPE_DISCONNECT: {
+        auto code = static_cast<DisconnectCode>(event.data);
+        DisconnectCause cause = DisconnectCause::ConnectionLost;
+        if (state_ == RoomClientState::Disconnecting) {
+            cause = DisconnectCause::Requested;
+        } else if (state_ == RoomClientState::Connecting) {
+            cause = DisconnectCause::ConnectFailed;
+        } else if (code == DisconnectCode::ServerShutdown) {
+            cause = DisconnectCause::ServerShutdown;
+        } else if (code == DisconnectCode::IncompatibleProtocol) {
+            cause = DisconnectCause::IncompatibleProtocol;
+        }
+        peer_ = nullptr;
+        Ended(cause);
+        break;
+    }
+    case ENET_EVENT_TYPE_RECEIVE:
+        if (state_ == RoomClientState::Connected || state_ == RoomClientState::Ready) {
+            Receive({event.packet->data, event.packet->dataLength}, event.channelID);
+        }
+        break;
+    case ENET_EVENT_TYPE_NONE:
+        break;
     }
 }
 

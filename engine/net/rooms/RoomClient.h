@@ -4,6 +4,7 @@
 #include "engine/net/rooms/RoomListener.h"
 #include "engine/net/rooms/protocol/RoomMessages.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/InFlightIo.h"
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -42,12 +44,13 @@ enum class RoomClientState {
 // operations queue messages and return at once (false, with a warning in the log, when they are
 // not possible now or their values are over the protocol's limits), and every outcome arrives
 // through the listeners from the pump, which runs at the start of every frame of the runtime the
-// client was made in. A client must not outlive that runtime, nor be destroyed by its own
+// client was made in. A run of fixed frames waits for the client's messages in flight through the
+// runtime's frame pacer. A client must not outlive that runtime, nor be destroyed by its own
 // callback.
 //
 // Messages from the server that are short, oversized, of an unknown kind, unexpected, or events
 // from a player not in the room are dropped and counted (dropped()).
-class RoomClient : public FrameSystem {
+class RoomClient : public FrameSystem, public InFlightIo {
 public:
     RoomClient();
     ~RoomClient() override;
@@ -85,10 +88,10 @@ public:
 
     // Whether the client waits for the network: connecting, greeting, leaving or disconnecting,
     // awaiting the answer to a join or creation, or holding reliable messages not yet acknowledged.
-    bool HasInFlight() const;
-    // Waits until a datagram has arrived or `seconds` have passed, at once without a connection;
-    // what arrived is left to the pump. (A run of fixed frames waits here for the network.)
-    void WaitForProgress(double seconds);
+    bool HasInFlight() const override;
+    // Waits until a datagram has arrived or `seconds` have passed (at once without a connection)
+    // and takes in what arrived; the pump delivers it.
+    void WaitForProgress(double seconds) override;
 
     std::uint64_t dropped(DropReason reason) const { return dropped_[static_cast<std::size_t>(reason)]; }
     std::uint64_t droppedTotal() const;
@@ -98,7 +101,10 @@ public:
 
 private:
     enum class Pending { None, Join, Create, Leave };
+    struct Incoming; // a network event taken in, for the pump
 
+    void TakeIn();
+    void Handle(const _ENetEvent& event);
     bool Send(const ClientMessage& message, bool reliable);
     void Receive(std::span<const std::uint8_t> bytes, std::uint8_t channel);
     void OnMessage(const Welcome& message);
@@ -126,6 +132,7 @@ private:
     std::uint32_t localActor_ = 0;
     std::vector<RoomListener*> listeners_;
     std::vector<std::function<void()>> notices_; // local outcomes, delivered by the next pump
+    std::vector<Incoming> incoming_;
     std::array<std::uint64_t, dropReasonCount> dropped_{};
 };
 

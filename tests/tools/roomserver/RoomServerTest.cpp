@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace Engine::Rooms;
-using Testing::PumpUntil;
+using Testing::PumpRoomsUntil;
 using Testing::RawEnetPeer;
 using Testing::RoomRecorder;
 
@@ -47,7 +47,7 @@ protected:
     }
 
     bool Pump(const std::vector<RoomClient*>& clients, const std::function<bool()>& done) {
-        return PumpUntil(runtime, clients, done);
+        return PumpRoomsUntil(runtime, clients, done);
     }
 
     // Greets the server as a client would, without one.

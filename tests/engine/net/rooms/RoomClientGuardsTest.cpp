@@ -24,7 +24,7 @@ TEST(RoomClientGuards, MessagesThatMakeNoSenseAreDroppedAndCounted) {
     Testing::RoomRecorder recorder(client);
     ASSERT_TRUE(client.Connect(Testing::LoopbackRoomSettings(server.port(), "Me")));
     auto pump = [&](const std::function<bool()>& done) {
-        return Testing::PumpUntil(runtime, {&client}, [&] {
+        return Testing::PumpRoomsUntil(runtime, {&client}, [&] {
             server.Service();
             return done();
         });

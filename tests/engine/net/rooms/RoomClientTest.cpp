@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 using namespace Engine::Rooms;
-using Testing::PumpUntil;
+using Testing::PumpRoomsUntil;
 using Testing::RoomRecorder;
 
 namespace {
@@ -36,7 +36,7 @@ protected:
     }
 
     bool Pump(Player& player, const std::function<bool()>& done) {
-        return PumpUntil(runtime, {&player.client}, done);
+        return PumpRoomsUntil(runtime, {&player.client}, done);
     }
 
     bool Pump(std::initializer_list<Player*> players, const std::function<bool()>& done) {
@@ -44,7 +44,7 @@ protected:
         for (auto* p : players) {
             clients.push_back(&p->client);
         }
-        return PumpUntil(runtime, clients, done);
+        return PumpRoomsUntil(runtime, clients, done);
     }
 
     // Waits until the server has acted on everything the player sent.
@@ -188,7 +188,7 @@ TEST_F(RoomClientTest, JoinersAtTheSameMomentNeverOverfillARoom) {
     auto answered = [&] {
         return std::ranges::all_of(joiners, [](const auto& j) { return !j->recorder.lines().empty(); });
     };
-    ASSERT_TRUE(PumpUntil(runtime, {&joiners[0]->client, &joiners[3]->client}, answered));
+    ASSERT_TRUE(PumpRoomsUntil(runtime, {&joiners[0]->client, &joiners[3]->client}, answered));
     int joined = 0, refused = 0;
     for (const auto& joiner : joiners) {
         joined += joiner->recorder.Saw("joined 2") || joiner->recorder.Saw("joined 3");
@@ -318,4 +318,32 @@ TEST_F(RoomClientTest, OperationsThatCannotBeDoneNowAreRefusedAndSendNothing) {
     Settle(*ann);
     EXPECT_EQ(server.stats().DroppedTotal(), 0u);
     EXPECT_EQ(ann->recorder.lines(), (std::vector<std::string>{"created", "joined 1"}));
+}
+
+// A run of fixed frames waits before each frame for what the client awaits, so the answer is there
+// after the same frames however fast they run.
+TEST(RoomClientPacing, TheFramePacerWaitsForTheAnswersTheClientAwaits) {
+    Tools::RoomServerThread server;
+    Engine::RuntimeConfig config;
+    config.pacing.ioWaitSeconds = 5; // a bound, never reached on loopback
+    Testing::TestRuntime runtime(config);
+    Player ann;
+    auto frame = [&] {
+        runtime.runtime().pacer().WaitForInFlightIo();
+        runtime.Frame();
+    };
+    ASSERT_TRUE(ann.client.Connect(Testing::LoopbackRoomSettings(server.port(), "Ann")));
+    for (int i = 0; i < 3 && !ann.client.isReady(); ++i) {
+        frame(); // the connection, then the welcome
+    }
+    EXPECT_EQ(ann.recorder.lines(), (std::vector<std::string>{"connected", "ready"}));
+    EXPECT_FALSE(ann.client.HasInFlight());
+
+    RoomOptions options;
+    options.customProperties = {{"arena", 1}};
+    ASSERT_TRUE(ann.client.CreateRoom(options));
+    EXPECT_TRUE(ann.client.HasInFlight());
+    frame();
+    EXPECT_EQ(ann.recorder.lines().back(), "joined 1") << "one frame after the creation";
+    EXPECT_FALSE(ann.client.HasInFlight());
 }
