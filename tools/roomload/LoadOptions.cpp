@@ -1,22 +1,8 @@
 #include "tools/roomload/LoadOptions.h"
 
-#include <charconv>
+#include "tools/roomserver/NumberOption.h"
 
-namespace Tools {
-
-namespace {
-
-template <class T> bool ReadNumber(const std::string& text, T low, T high, T& value) {
-    T parsed{};
-    auto [end, rc] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (rc != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
+namespace Tools::RoomLoad {
 
 std::string LoadUsage() {
     return "usage: roomload (--server-exe PATH | --server-port P [--server-hosts N]) [options]\n"
@@ -48,19 +34,20 @@ std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& argu
         if (name == "--server-exe") {
             options.serverExe = value;
         } else if (name == "--server-port") {
-            ok = ReadNumber<std::uint16_t>(value, 1, 65535, options.serverPort);
+            ok = Rooms::ReadNumberOption<std::uint16_t>(value, 1, 65535, options.serverPort);
         } else if (name == "--server-hosts") {
-            ok = ReadNumber<std::size_t>(value, 1, 64, options.serverHosts);
+            ok = Rooms::ReadNumberOption<std::size_t>(value, 1, 64, options.serverHosts);
         } else if (name == "--clients") {
-            ok = ReadNumber<std::size_t>(value, 2, 200000, options.clients) && options.clients % 2 == 0;
+            ok = Rooms::ReadNumberOption<std::size_t>(value, 2, 200000, options.clients) &&
+                 options.clients % 2 == 0;
         } else if (name == "--seconds") {
-            ok = ReadNumber<double>(value, 0.1, 3600, options.seconds);
+            ok = Rooms::ReadNumberOption<double>(value, 0.1, 3600, options.seconds);
         } else if (name == "--rate") {
-            ok = ReadNumber<double>(value, 0.1, 1000, options.rate);
+            ok = Rooms::ReadNumberOption<double>(value, 0.1, 1000, options.rate);
         } else if (name == "--threads") {
-            ok = ReadNumber<std::size_t>(value, 1, 64, options.threads);
+            ok = Rooms::ReadNumberOption<std::size_t>(value, 1, 64, options.threads);
         } else if (name == "--setup-seconds") {
-            ok = ReadNumber<double>(value, 1, 3600, options.setupSeconds);
+            ok = Rooms::ReadNumberOption<double>(value, 1, 3600, options.setupSeconds);
         } else {
             error = "unknown option " + name;
             return std::nullopt;
@@ -77,4 +64,4 @@ std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& argu
     return options;
 }
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

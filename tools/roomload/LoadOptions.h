@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tools {
+namespace Tools::RoomLoad {
 
 struct LoadOptions {
     std::string serverExe;        // start this room server on loopback, or
@@ -23,4 +23,4 @@ struct LoadOptions {
 std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& arguments, std::string& error);
 std::string LoadUsage();
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Tools {
+namespace Tools::RoomLoad {
 
 using namespace Engine::Rooms;
 
@@ -243,4 +243,4 @@ void LoadWorker::OnEvent(Client& client, const Event& event) {
     result_.latenciesUs.push_back(static_cast<std::uint32_t>(std::min<std::int64_t>(delay, UINT32_MAX)));
 }
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

@@ -10,7 +10,7 @@
 struct _ENetHost;
 struct _ENetPeer;
 
-namespace Tools {
+namespace Tools::RoomLoad {
 
 using LoadClock = std::chrono::steady_clock;
 
@@ -87,4 +87,4 @@ private:
     WorkerResult result_;
 };
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

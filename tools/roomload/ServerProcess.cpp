@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Tools {
+namespace Tools::RoomLoad {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool ServerProcess::Stop() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

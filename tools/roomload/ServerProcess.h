@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace Tools {
+namespace Tools::RoomLoad {
 
 // A room server program started for a load run: on loopback, any free port, figures a second on
 // its stdout, which a thread of ours reads.
@@ -42,4 +42,4 @@ private:
     std::string lastStats_;
 };
 
-} // namespace Tools
+} // namespace Tools::RoomLoad

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace Tools;
+using namespace Tools::RoomLoad;
 
 constexpr std::size_t clientsPerWorker = 2000;
 

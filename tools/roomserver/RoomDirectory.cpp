@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 using namespace Engine::Rooms;
 
@@ -313,4 +313,4 @@ void RoomDirectory::Expire() {
     }
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 using ClientId = std::uint32_t; // from 1
 using RoomId = std::uint32_t;   // from 1
@@ -128,4 +128,4 @@ private:
         deadlines_;
 };
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -9,7 +9,7 @@
 #include <enet/enet.h>
 #include <poll.h>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 using namespace Engine::Rooms;
 
@@ -292,4 +292,4 @@ void RoomServer::Shutdown(int timeoutMs) {
     CloseHosts();
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

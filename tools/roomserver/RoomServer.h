@@ -14,7 +14,7 @@ struct _ENetHost;
 struct _ENetPeer;
 struct _ENetEvent;
 
-namespace Tools {
+namespace Tools::Rooms {
 
 struct RoomServerOptions {
     std::string address = "127.0.0.1"; // where to listen; 0.0.0.0 for every interface
@@ -79,4 +79,4 @@ private:
     std::unique_ptr<RoomDirectory> directory_;
 };
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 RoomServerOptions RoomServerThread::LoopbackOptions() {
     RoomServerOptions options;
@@ -28,4 +28,4 @@ RoomServerThread::~RoomServerThread() {
     thread_.join();
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <thread>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 // A room server running on a thread of its own, from construction until destruction: for tests
 // and tools that want one in their process. Listens on loopback on any free port unless told
@@ -29,4 +29,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace Tools
+} // namespace Tools::Rooms

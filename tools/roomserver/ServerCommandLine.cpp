@@ -1,23 +1,10 @@
 #include "tools/roomserver/ServerCommandLine.h"
 
-#include <charconv>
+#include "tools/roomserver/NumberOption.h"
+
 #include <cmath>
 
-namespace Tools {
-
-namespace {
-
-template <class T> bool ReadNumber(const std::string& text, T low, T high, T& value) {
-    T parsed{};
-    auto [end, rc] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (rc != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
+namespace Tools::Rooms {
 
 std::string ServerUsage() {
     return "usage: roomserver [options]\n"
@@ -60,21 +47,21 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
         if (name == "--address") {
             options.address = value;
         } else if (name == "--port") {
-            ok = ReadNumber<std::uint16_t>(value, 0, 65535, options.port);
+            ok = ReadNumberOption<std::uint16_t>(value, 0, 65535, options.port);
         } else if (name == "--max-clients") {
-            ok = ReadNumber<std::size_t>(value, 1, 1000000, options.maxClients);
+            ok = ReadNumberOption<std::size_t>(value, 1, 1000000, options.maxClients);
         } else if (name == "--max-rooms") {
-            ok = ReadNumber<std::size_t>(value, 1, 1000000, options.maxRooms);
+            ok = ReadNumberOption<std::size_t>(value, 1, 1000000, options.maxRooms);
         } else if (name == "--max-players") {
-            ok = ReadNumber<std::size_t>(value, 1, 16, options.maxPlayers);
+            ok = ReadNumberOption<std::size_t>(value, 1, 16, options.maxPlayers);
         } else if (name == "--peers-per-address") {
-            ok = ReadNumber<std::size_t>(value, 1, RoomServer::peersPerHost, options.peersPerAddress);
+            ok = ReadNumberOption<std::size_t>(value, 1, RoomServer::peersPerHost, options.peersPerAddress);
         } else if (name == "--timeout") {
             double seconds = 0;
-            ok = ReadNumber<double>(value, 0.1, 600, seconds);
+            ok = ReadNumberOption<double>(value, 0.1, 600, seconds);
             options.timeoutMs = static_cast<std::uint32_t>(std::lround(seconds * 1000));
         } else if (name == "--max-ttl") {
-            ok = ReadNumber<std::uint32_t>(value, 0, 86400000, options.maxTtlMs);
+            ok = ReadNumberOption<std::uint32_t>(value, 0, 86400000, options.maxTtlMs);
         } else if (name == "--log-level") {
             auto level = ParseLogLevel(value);
             ok = level.has_value();
@@ -91,4 +78,4 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
     return line;
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

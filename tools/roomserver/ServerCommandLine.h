@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 struct ServerCommandLine {
     RoomServerOptions options;
@@ -22,4 +22,4 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
                                                         std::string& error);
 std::string ServerUsage();
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ServerLog::Write(ServerLogLevel level, std::string_view text) {
     }
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 enum class ServerLogLevel { Error, Warning, Info, Debug };
 
@@ -19,4 +19,4 @@ public:
     static void Write(ServerLogLevel level, std::string_view text);
 };
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 std::uint64_t ServerStats::DroppedTotal() const {
     std::uint64_t total = 0;
@@ -34,4 +34,4 @@ std::string StatsLine(const ServerStats& stats, const StatsSnapshot& previous, d
     return line;
 }
 
-} // namespace Tools
+} // namespace Tools::Rooms

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Tools {
+namespace Tools::Rooms {
 
 // The room server's figures. Written by the server's thread; any thread may read them.
 struct ServerStats {
@@ -34,4 +34,4 @@ struct StatsSnapshot {
 // rates since `previous`, `seconds` ago, and the drops since start.
 std::string StatsLine(const ServerStats& stats, const StatsSnapshot& previous, double seconds);
 
-} // namespace Tools
+} // namespace Tools::Rooms

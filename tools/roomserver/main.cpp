@@ -28,7 +28,7 @@ void OnStopSignals() {
 } // namespace
 
 int main(int argc, char** argv) {
-    using namespace Tools;
+    using namespace Tools::Rooms;
     std::string error;
     auto line = ParseServerCommandLine({argv + 1, argv + argc}, error);
     if (!line) {

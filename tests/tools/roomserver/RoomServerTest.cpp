@@ -29,8 +29,8 @@ class RoomServerTest : public ::testing::Test {
 protected:
     RoomServerTest() : server(Options()) {}
 
-    Tools::RoomServerOptions Options() {
-        auto options = Tools::RoomServerThread::LoopbackOptions();
+    Tools::Rooms::RoomServerOptions Options() {
+        auto options = Tools::Rooms::RoomServerThread::LoopbackOptions();
         options.clock = [this] { return now.load(); };
         options.timeoutMs = 1000;
         options.maxRooms = 3;
@@ -67,6 +67,14 @@ protected:
         return raw;
     }
 
+    // Bob joins the room Ann creates.
+    void Pair(Player& ann, Player& bob, const RoomOptions& options) {
+        ASSERT_TRUE(ann.client.CreateRoom(options));
+        ASSERT_TRUE(Pump({&ann.client}, [&] { return ann.client.room() != nullptr; }));
+        ASSERT_TRUE(bob.client.JoinRandomRoom({{"arena", options.customProperties[0].value}}));
+        ASSERT_TRUE(Pump({&ann.client, &bob.client}, [&] { return ann.recorder.Saw("entered 2 Bob"); }));
+    }
+
     static RoomOptions Room(int arena, std::uint32_t emptyTtl, std::uint32_t playerTtl) {
         RoomOptions options;
         options.customProperties = {{"arena", arena}};
@@ -76,7 +84,7 @@ protected:
     }
 
     std::atomic<std::int64_t> now{1000};
-    Tools::RoomServerThread server;
+    Tools::Rooms::RoomServerThread server;
     Testing::TestRuntime runtime;
 };
 
@@ -85,10 +93,7 @@ protected:
 TEST_F(RoomServerTest, MalformedMessagesAreDroppedAndCountedWhileOtherRoomsPlayOn) {
     auto ann = Ready("Ann");
     auto bob = Ready("Bob");
-    ASSERT_TRUE(ann->client.CreateRoom(Room(3, 0, 0)));
-    ASSERT_TRUE(Pump({&ann->client}, [&] { return ann->client.room() != nullptr; }));
-    ASSERT_TRUE(bob->client.JoinRandomRoom({{"arena", 3}}));
-    ASSERT_TRUE(Pump({&ann->client, &bob->client}, [&] { return ann->recorder.Saw("entered 2 Bob"); }));
+    Pair(*ann, *bob, Room(3, 0, 0));
 
     auto early = RawEnetPeer::ConnectedTo(server.port());
     auto raw = Greeted("Mallory");
@@ -194,10 +199,7 @@ TEST_F(RoomServerTest, ALostPlayerKeepsItsPlaceForThePlayerTimeToLive) {
 TEST_F(RoomServerTest, APlayerWhoSaysGoodbyeLeavesAtOnceWhateverThePlayerTimeToLive) {
     auto ann = Ready("Ann");
     auto bob = Ready("Bob");
-    ASSERT_TRUE(ann->client.CreateRoom(Room(3, 0, 5000)));
-    ASSERT_TRUE(Pump({&ann->client}, [&] { return ann->client.room() != nullptr; }));
-    ASSERT_TRUE(bob->client.JoinRandomRoom({{"arena", 3}}));
-    ASSERT_TRUE(Pump({&ann->client, &bob->client}, [&] { return ann->recorder.Saw("entered 2 Bob"); }));
+    Pair(*ann, *bob, Room(3, 0, 5000));
     bob->client.Disconnect();
     EXPECT_TRUE(Pump({&ann->client, &bob->client}, [&] { return ann->recorder.Saw("left 2 Bob"); }));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Tools;
+using namespace Tools::Rooms;
 
 TEST(ServerCommandLine, OptionsSetTheServersValues) {
     std::string error;

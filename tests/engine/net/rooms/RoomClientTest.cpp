@@ -71,13 +71,13 @@ protected:
         return options;
     }
 
-    static Tools::RoomServerOptions ServerOptions() {
-        auto options = Tools::RoomServerThread::LoopbackOptions();
+    static Tools::Rooms::RoomServerOptions ServerOptions() {
+        auto options = Tools::Rooms::RoomServerThread::LoopbackOptions();
         options.maxPlayers = 3;
         return options;
     }
 
-    Tools::RoomServerThread server{ServerOptions()};
+    Tools::Rooms::RoomServerThread server{ServerOptions()};
     Testing::TestRuntime runtime;
 };
 
@@ -231,7 +231,7 @@ TEST_F(RoomClientTest, LeavingAndDisconnectingReachTheOtherPlayer) {
 }
 
 TEST_F(RoomClientTest, AServerShuttingDownEndsTheRoomThenTheConnection) {
-    auto own = std::make_unique<Tools::RoomServerThread>();
+    auto own = std::make_unique<Tools::Rooms::RoomServerThread>();
     auto connect = [&](const std::string& nickname) {
         auto player = std::make_unique<Player>();
         player->client.Connect(Testing::LoopbackRoomSettings(own->port(), nickname));
@@ -254,7 +254,7 @@ TEST_F(RoomClientTest, AServerShuttingDownEndsTheRoomThenTheConnection) {
 
 TEST_F(RoomClientTest, AConnectionThatCannotBeMadeFailsAndTheNextTriesTheFollowingPort) {
     // A silent socket on one port, a room server on the next.
-    std::unique_ptr<Tools::RoomServerThread> own;
+    std::unique_ptr<Tools::Rooms::RoomServerThread> own;
     int silent = -1;
     std::uint16_t silentPort = 0;
     for (int attempt = 0; attempt < 20 && !own; ++attempt) {
@@ -266,10 +266,10 @@ TEST_F(RoomClientTest, AConnectionThatCannotBeMadeFailsAndTheNextTriesTheFollowi
         bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
         getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
         silentPort = ntohs(address.sin_port);
-        auto options = Tools::RoomServerThread::LoopbackOptions();
+        auto options = Tools::Rooms::RoomServerThread::LoopbackOptions();
         options.port = static_cast<std::uint16_t>(silentPort + 1);
         try {
-            own = std::make_unique<Tools::RoomServerThread>(options);
+            own = std::make_unique<Tools::Rooms::RoomServerThread>(options);
         } catch (const std::exception&) {
             close(silent);
         }
@@ -323,7 +323,7 @@ TEST_F(RoomClientTest, OperationsThatCannotBeDoneNowAreRefusedAndSendNothing) {
 // A run of fixed frames waits before each frame for what the client awaits, so the answer is there
 // after the same frames however fast they run.
 TEST(RoomClientPacing, TheFramePacerWaitsForTheAnswersTheClientAwaits) {
-    Tools::RoomServerThread server;
+    Tools::Rooms::RoomServerThread server;
     Engine::RuntimeConfig config;
     config.pacing.ioWaitSeconds = 5; // a bound, never reached on loopback
     Testing::TestRuntime runtime(config);

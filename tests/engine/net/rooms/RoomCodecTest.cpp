@@ -19,10 +19,19 @@ Bytes Of(std::initializer_list<int> values) {
 
 const std::uint8_t payload[] = {0x00, 0x00, 0x80, 0x3f}; // 1.0f
 
-template <class Decode> Bytes RoundTrip(const Bytes& bytes, Decode decode) {
-    auto decoded = decode(bytes);
-    EXPECT_TRUE(decoded) << "decode failed, reason " << DropReasonName(decoded.error);
-    return decoded ? Encode(*decoded.message).value_or(Bytes{}) : Bytes{};
+// Each message encodes to bytes its own side decodes back to the very same bytes, and the other
+// side does not know.
+template <class Message, class Decode, class DecodeOther>
+void CheckRoundTrips(const std::vector<Message>& messages, Decode decode, DecodeOther decodeOther,
+                     const char* what) {
+    for (const auto& message : messages) {
+        auto bytes = Encode(message);
+        ASSERT_TRUE(bytes) << what << " " << message.index();
+        auto decoded = decode(*bytes);
+        ASSERT_TRUE(decoded) << what << " " << message.index() << ": " << DropReasonName(decoded.error);
+        EXPECT_EQ(Encode(*decoded.message), bytes) << what << " " << message.index();
+        EXPECT_EQ(decodeOther(*bytes).error, DropReason::UnknownKind) << what << " " << message.index();
+    }
 }
 
 } // namespace
@@ -38,13 +47,7 @@ TEST(RoomCodec, EveryMessageEncodesToBytesThatDecodeBackToTheSameBytes) {
         LeaveRoom{},
         RaiseEvent{2, payload},
     };
-    for (const auto& message : client) {
-        auto bytes = Encode(message);
-        ASSERT_TRUE(bytes) << "client message " << message.index();
-        EXPECT_EQ(RoundTrip(*bytes, DecodeClientMessage), *bytes) << "client message " << message.index();
-        EXPECT_EQ(DecodeServerMessage(*bytes).error, DropReason::UnknownKind)
-            << "client message " << message.index();
-    }
+    CheckRoundTrips(client, DecodeClientMessage, DecodeServerMessage, "client message");
     std::vector<ServerMessage> server = {
         Welcome{17},
         JoinFailed{RoomError::NoMatchFound},
@@ -56,13 +59,7 @@ TEST(RoomCodec, EveryMessageEncodesToBytesThatDecodeBackToTheSameBytes) {
         LeftRoom{},
         Event{1, 3, payload},
     };
-    for (const auto& message : server) {
-        auto bytes = Encode(message);
-        ASSERT_TRUE(bytes) << "server message " << message.index();
-        EXPECT_EQ(RoundTrip(*bytes, DecodeServerMessage), *bytes) << "server message " << message.index();
-        EXPECT_EQ(DecodeClientMessage(*bytes).error, DropReason::UnknownKind)
-            << "server message " << message.index();
-    }
+    CheckRoundTrips(server, DecodeServerMessage, DecodeClientMessage, "server message");
 }
 
 TEST(RoomCodec, FieldsAreLittleEndianWithLengthPrefixes) {
