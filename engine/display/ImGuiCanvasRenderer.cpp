@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Asset.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -107,12 +108,38 @@ ImGuiCanvasRenderer::ImGuiCanvasRenderer(GlTextureCache& textures) : textures_(t
 ImGuiCanvasRenderer::~ImGuiCanvasRenderer() = default;
 
 void ImGuiCanvasRenderer::DrawCanvases() {
+    drawnInWorld_.clear();
+    std::erase_if(worldLists_, [](const auto& entry) { return !entry.second.canvas.Get(); });
     if (!Runtime::Exists()) {
         return;
     }
-    list_ = ImGui::GetBackgroundDrawList();
-    screenHeight_ = ImGui::GetIO().DisplaySize.y;
     UISystem::Get().Draw(*this);
+    list_ = nullptr;
+}
+
+void ImGuiCanvasRenderer::BeginCanvas(const Canvas& canvas) {
+    if (canvas.drawsInScreenPixels()) {
+        list_ = ImGui::GetBackgroundDrawList();
+        screenHeight_ = ImGui::GetIO().DisplaySize.y;
+        return;
+    }
+    OwnList& own = worldLists_[canvas.GetInstanceID()];
+    if (!own.list) {
+        own.canvas = const_cast<Canvas*>(&canvas);
+        own.list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    }
+    list_ = own.list.get();
+    list_->_ResetForNewFrame();
+    list_->PushClipRect(ImVec2(-FLT_MAX, -FLT_MAX), ImVec2(FLT_MAX, FLT_MAX), false);
+    list_->PushTextureID(ImGui::GetIO().Fonts->TexID);
+    // ImGui's y runs down: the plane's y is its negation.
+    screenHeight_ = 0;
+    Matrix4x4 flip;
+    flip.m[1][1] = -1;
+    drawnInWorld_.push_back({&canvas, list_, canvas.planeToWorldMatrix() * flip});
+}
+
+void ImGuiCanvasRenderer::EndCanvas() {
     list_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/display/Display.h"
+#include "engine/display/GlCanvasPass.h"
 #include "engine/display/GlSceneRenderer.h"
 #include "engine/display/GlTextureCache.h"
 #include "engine/display/ImGuiCanvasRenderer.h"
@@ -27,6 +28,7 @@ public:
         if (Runtime::Exists()) {
             InputSystem::Get().SetSource(nullptr);
         }
+        canvasPass_.reset();
         scene_.reset();
         canvases_.reset();
         textures_.reset();
@@ -82,6 +84,7 @@ public:
         canvases_ = std::make_unique<ImGuiCanvasRenderer>(*textures_);
         try {
             scene_ = std::make_unique<GlSceneRenderer>(*textures_);
+            canvasPass_ = std::make_unique<GlCanvasPass>();
         } catch (const std::exception& e) {
             Log::Error(std::string("No 3-D drawing: ") + e.what());
             return false;
@@ -116,7 +119,9 @@ public:
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         canvases_->DrawCanvases();
-        scene_->Draw(width, height, {});
+        scene_->Draw(width, height, [this](const Camera& camera, const Matrix4x4& worldToClip) {
+            canvasPass_->Draw(canvases_->worldCanvases(), camera, worldToClip);
+        });
     }
 
     void Gui() override {
@@ -185,6 +190,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<ImGuiCanvasRenderer> canvases_;
     std::unique_ptr<GlSceneRenderer> scene_;
+    std::unique_ptr<GlCanvasPass> canvasPass_;
     bool captureNext_ = false;
     SdlInput events_;
     double windowStart_ = 0;

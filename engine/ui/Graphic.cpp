@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/UIShape.h"
 
 namespace Engine {
 
@@ -56,7 +57,8 @@ void Graphic::Draw(UIDrawList& list, float alpha) const {
     if (const Shadow* shadow = GetComponent<Shadow>(); shadow && shadow->IsEnabled()) {
         Color shade = shadow->effectColor;
         shade.a *= shadow->useGraphicAlpha ? tinted.a : alpha;
-        Vector3 offset = rt->TransformVector(Vector3(shadow->effectDistance.x, shadow->effectDistance.y, 0));
+        Vector3 offset =
+            LocalToDrawMatrix(*rt).MultiplyVector(Vector3(shadow->effectDistance.x, shadow->effectDistance.y, 0));
         if (shade.a > 0) {
             Populate(list, shade, Vector2(offset.x, offset.y));
         }

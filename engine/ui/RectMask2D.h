@@ -5,11 +5,12 @@
 
 namespace Engine {
 
-// Clips the drawing of the descendants to this object's rectangle (its screen bounds) and lets
-// the pointer hit them only inside it (a scroll view's viewport).
+// Clips the drawing of the descendants to this object's rectangle (its bounds where the canvas
+// draws) and lets the pointer hit them only inside it (a scroll view's viewport).
 class RectMask2D : public Component {
 public:
-    // The screen bounds of the rectangle; empty without a RectTransform.
+    // The bounds of the rectangle in draw space (screen pixels under an overlay canvas, see
+    // UIShape.h); empty without a RectTransform.
     Rect screenRect() const;
     bool Contains(const Vector2& screenPoint) const;
 };

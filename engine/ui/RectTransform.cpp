@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,9 +176,28 @@ Rect RectTransform::WorldBounds() const {
 }
 
 std::optional<Vector2> RectTransform::ScreenToLocal(const Vector2& screenPoint) const {
-    // The screen ray runs along z; meet it with the rectangle's plane.
     Vector3 origin = TransformPoint(Vector3::zero());
     Vector3 normal = TransformDirection(Vector3::forward());
+    const Canvas* root = RootCanvasOf(gameObject());
+    if (root && !root->drawsInScreenPixels()) {
+        // In the world: the camera's ray through the point meets the rectangle's plane in front.
+        Camera* camera = root->eventCamera();
+        if (!camera) {
+            return std::nullopt;
+        }
+        Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0));
+        float facing = Vector3::Dot(ray.direction, normal);
+        if (std::abs(facing) < 1e-6f) {
+            return std::nullopt;
+        }
+        float distance = Vector3::Dot(origin - ray.origin, normal) / facing;
+        if (distance < 0) {
+            return std::nullopt;
+        }
+        Vector3 local = InverseTransformPoint(ray.GetPoint(distance));
+        return Vector2(local.x, local.y);
+    }
+    // Screen pixels: the screen ray runs along z; meet it with the rectangle's plane.
     if (std::abs(normal.z) < 1e-6f) {
         return std::nullopt;
     }

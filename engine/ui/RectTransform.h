@@ -21,8 +21,8 @@ class GameObject;
 //
 // The layout writes the ordinary local position (x, y from the anchors, z kept), so world
 // placement, parenting, rotation and scale all work through Transform. Writing the local or world
-// position directly moves anchoredPosition to match. Under a screen-space canvas, world space is
-// screen pixels (origin bottom-left, Y up). Draw order is sibling order: later siblings on top.
+// position directly moves anchoredPosition to match. Under a canvas drawn in screen pixels, world
+// space is screen pixels (origin bottom-left, Y up). Draw order is sibling order: later siblings on top.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -50,10 +50,11 @@ public:
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
-    // The x-y bounds of the world corners (screen pixels under a screen-space canvas).
+    // The x-y bounds of the world corners (screen pixels under a canvas drawn in screen pixels).
     Rect WorldBounds() const;
     // The local point of the rectangle's plane under a screen point (nothing when the plane is
-    // seen edge-on), and whether that point lies inside the rectangle (edges included).
+    // seen edge-on or, in the world, lies behind the canvas's event camera or has none), and
+    // whether that point lies inside the rectangle (edges included).
     std::optional<Vector2> ScreenToLocal(const Vector2& screenPoint) const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIShape.h"
 
 namespace Engine {
 
@@ -10,9 +11,9 @@ void Text::Populate(UIDrawList& list, const Color& color, const Vector2& screenO
         return;
     }
     RectTransform* rt = rectTransform();
-    Rect bounds = rt->WorldBounds();
-    // Canvas units to pixels: the world length of a unit upwards.
-    float scale = rt->TransformVector(Vector3::up()).magnitude();
+    Rect bounds = DrawBounds(*rt);
+    // Canvas units to drawn units: the drawn length of a unit upwards.
+    float scale = LocalToDrawMatrix(*rt).MultiplyVector(Vector3::up()).magnitude();
     UITextRun run;
     run.text = text;
     run.rect = Rect(bounds.x + screenOffset.x, bounds.y + screenOffset.y, bounds.width, bounds.height);

@@ -10,16 +10,19 @@
 
 namespace Engine {
 
+class Canvas;
 class Texture2D;
 
-// A point of a UI shape: screen pixels (origin bottom-left, Y up) and texture coordinates with
-// (0, 0) at the texture's top-left pixel.
+// A point of a UI shape: draw-space position (screen pixels, origin bottom-left, Y up, or the
+// plane of a canvas in the world, see UIShape.h) and texture coordinates with (0, 0) at the
+// texture's top-left pixel.
 struct UIVertex {
     Vector2 position;
     Vector2 uv;
 };
 
-// A block of text to lay out in a screen rectangle (pixels, origin bottom-left, Y up).
+// A block of text to lay out in a draw-space rectangle (screen pixels, origin bottom-left, Y up,
+// or a world canvas's plane).
 struct UITextRun {
     std::string text;
     Rect rect;
@@ -40,11 +43,14 @@ struct UITextRun {
 class UIDrawList {
 public:
     virtual ~UIDrawList() = default;
+    // Around the drawing of each root canvas, bottom first.
+    virtual void BeginCanvas(const Canvas& /*canvas*/) {}
+    virtual void EndCanvas() {}
     // A shape fanned out from its first vertex (convex, or star-shaped around the first vertex),
     // tinted by `color`; untextured when `texture` is null.
     virtual void Shape(const std::vector<UIVertex>& fan, const Color& color, const Texture2D* texture) = 0;
     virtual void Text(const UITextRun& run) = 0;
-    // Drawing is limited to the intersection of the pushed rectangles (screen pixels).
+    // Drawing is limited to the intersection of the pushed rectangles (draw space).
     virtual void PushClipRect(const Rect& screenRect) = 0;
     virtual void PopClipRect() = 0;
 };

@@ -125,7 +125,9 @@ void UISystem::UpdateLayout() {
 void UISystem::Draw(UIDrawList& list) {
     UpdateLayout();
     for (Canvas* canvas : RootCanvases()) {
+        list.BeginCanvas(*canvas);
         DrawTree(*canvas->gameObject(), list);
+        list.EndCanvas();
     }
 }
 

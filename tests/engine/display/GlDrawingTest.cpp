@@ -82,7 +82,7 @@ protected:
     static void ExpectPixel(const FrameImage& frame, int x, int y, std::array<int, 3> rgb, int tolerance = 8) {
         auto pixel = frame.At(x, y);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_NEAR(pixel[c], rgb[c], tolerance) << "channel " << c << " at (" << x << ", " << y << ")";
+            EXPECT_NEAR(pixel[c], rgb[c], tolerance) << "channel " << c << " at (" << x << ", " << y << "): " << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
         }
     }
 
@@ -151,6 +151,40 @@ TEST_F(GlDrawingTest, ParticlesAndTrailsShowAsCameraFacingGeometry) {
     ExpectPixel(frame, Width / 2 - 46, Height / 2, {0, 255, 0});
     ExpectPixel(frame, Width / 2 + 46, Height / 2, {0, 0, 255});
     ExpectPixel(frame, Width / 2, Height / 2, {0, 0, 0});
+}
+
+TEST_F(GlDrawingTest, CanvasesInTheWorldAreCoveredByNearerGeometryOnly) {
+    Place(Primitives::Box({1, 1, 1}), {-1.5f, 0, -2}, Flat("near", Color::red()));
+    Place(Primitives::Box({10, 10, 1}), {0, 0, 3}, Flat("far", Color::blue()));
+    GameObject* sign = CreateUIObject("Sign");
+    auto* canvas = sign->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    RectTransform* rt = GetRectTransform(sign);
+    rt->SetSizeDelta({400, 200});
+    rt->SetPosition({0, 0, 0}); // it was laid out on the screen while it was an overlay
+    rt->SetLocalScale({0.01f, 0.01f, 0.01f});
+    GameObject* panel = CreateUIObject("Panel", sign);
+    GetRectTransform(panel)->SetSizeDelta({400, 200});
+    panel->AddComponent<Image>()->color = Color::green();
+    // A camera canvas just beyond the near plane covers everything where it has a graphic.
+    GameObject* hud = CreateUIObject("Hud");
+    auto* hudCanvas = hud->AddComponent<Canvas>();
+    hudCanvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    hudCanvas->worldCamera = camera;
+    hudCanvas->planeDistance = camera->nearClipPlane + 0.01f;
+    GameObject* corner = CreateUIObject("Corner", hud);
+    RectTransform* cornerRect = GetRectTransform(corner);
+    cornerRect->SetAnchorMin({0, 1});
+    cornerRect->SetAnchorMax({0, 1});
+    cornerRect->SetPivot({0, 1});
+    cornerRect->SetSizeDelta({40, 40});
+    corner->AddComponent<Image>()->color = Color::white();
+
+    const FrameImage& frame = DrawFrame();
+    ExpectPixel(frame, Width / 2, Height / 2, {0, 255, 0});       // the sign over the far wall
+    ExpectPixel(frame, Width / 2 + 100, Height / 2, {0, 0, 255}); // the wall beside the sign
+    ExpectPixel(frame, Width / 2 - 75, Height / 2, {255, 0, 0});  // the near box over the sign
+    ExpectPixel(frame, 10, 10, {255, 255, 255});                 // the camera canvas over all
 }
 
 TEST_F(GlDrawingTest, OverlayCanvasesDrawOverTheScene) {
