@@ -1,6 +1,7 @@
 #include "engine/random/Random.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 
 #include <cmath>
 #include <random>
@@ -9,8 +10,7 @@ namespace Engine {
 namespace {
 
 std::mt19937_64& generator() {
-    static std::mt19937_64 g{std::random_device{}()};
-    return g;
+    return Runtime::Current().random().shared();
 }
 
 // 24 random bits: the float mantissa's worth, so every value below is exact.
@@ -22,6 +22,10 @@ uint32_t Bits24() {
 
 void Random::InitState(uint64_t seed) {
     generator().seed(seed);
+}
+
+uint64_t Random::NewSeed() {
+    return Runtime::Current().random().NewSeed();
 }
 
 float Random::value() {

@@ -8,11 +8,15 @@
 
 namespace Engine {
 
-// The shared uniform random source of the game. Seeded from the device unless the run was given
-// a seed (--seed), so that seeded runs repeat exactly.
+// The shared uniform random source of the running runtime (RandomSources::shared), seeded from
+// the run's seed (--seed, or one picked and logged at start), so that a run repeats exactly.
 class Random {
 public:
+    // Reseeds the shared generator.
     static void InitState(uint64_t seed);
+    // A seed for a generator of its own, from the run's seed stream; the shared sequence is left
+    // as it is.
+    static uint64_t NewSeed();
     // Uniform in [0, 1], both ends possible.
     static float value();
     // Uniform in [0, 1): for chance tables walked against running sums.

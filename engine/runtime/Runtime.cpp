@@ -6,7 +6,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/RunPreferences.h"
-#include "engine/random/Random.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/runtime/SceneState.h"
 #include "engine/transform/Transform.h"
@@ -35,13 +34,10 @@ std::shared_ptr<Clock> ClockOf(RuntimeConfig& config) {
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       timer_(ClockOf(config_), config_.fixedDeltaTime, config_.maximumDeltaTime),
-      pacer_(config_.clock, config_.pacing),
+      pacer_(config_.clock, config_.pacing), random_(config_.seed ? *config_.seed : RandomSources::FreshSeed()),
       scenes_(std::make_unique<SceneState>()) {
     previous_ = current;
     current = this;
-    if (config_.seed) {
-        Random::InitState(*config_.seed);
-    }
     if (config_.device.persistentDataPath.empty()) {
         config_.device.persistentDataPath = DefaultPersistentDataPath(config_.device.identifier);
     }

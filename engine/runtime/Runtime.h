@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Application.h"
+#include "engine/random/RandomSources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -34,7 +35,7 @@ struct RuntimeConfig {
     DeviceInfo device;
     // Root of the built-in resources.
     std::filesystem::path dataDir;
-    // Seed of the shared random source; none: seeded from the device.
+    // Seed of every random source of the run; none: a fresh one (see seed()).
     std::optional<uint64_t> seed;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
@@ -90,6 +91,10 @@ public:
     const FrameTimer& timer() const { return timer_; }
     // Goes before every frame of a run; systems with I/O outside the frame register with it.
     FramePacer& pacer() { return pacer_; }
+    // The run's seed: the configured one, or the fresh one picked when none was given, which
+    // replays the run when given back.
+    uint64_t seed() const { return random_.seed(); }
+    RandomSources& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     PreferenceStore& preferences() { return *preferences_; }
     ResourceCache& resources() { return *resources_; }
@@ -141,6 +146,7 @@ private:
     RuntimeConfig config_;
     FrameTimer timer_;
     FramePacer pacer_;
+    RandomSources random_;
     RoutineScheduler routines_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<ResourceCache> resources_;

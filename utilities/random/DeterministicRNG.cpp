@@ -1,20 +1,11 @@
 #include "utilities/random/DeterministicRNG.h"
 
-#include <chrono>
+#include "engine/random/Random.h"
 
 namespace Common::Utils {
 
-namespace {
-
-int SystemTickCount() {
-    auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
-    return static_cast<int>(static_cast<uint32_t>(milliseconds));
-}
-
-} // namespace
-
-DeterministicRNG::DeterministicRNG() : DeterministicRNG(SystemTickCount()) {}
+DeterministicRNG::DeterministicRNG()
+    : DeterministicRNG(static_cast<int>(static_cast<uint32_t>(Engine::Random::NewSeed()))) {}
 
 DeterministicRNG::DeterministicRNG(int seed) {
     mt[0] = static_cast<uint32_t>(seed);

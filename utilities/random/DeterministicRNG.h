@@ -21,7 +21,7 @@ public:
     static constexpr int TEMPER5 = 15;
     static constexpr int TEMPER6 = 18;
 
-    // Seeded with the milliseconds since the system started.
+    // Seeded from the run's seed stream (Engine::Random::NewSeed), so a replayed run repeats it.
     DeterministicRNG();
     explicit DeterministicRNG(int seed);
 

@@ -1,5 +1,7 @@
 #include "engine/random/Random.h"
 
+#include "tests/support/TestRuntime.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -7,20 +9,60 @@ using Engine::Random;
 
 namespace {
 
+std::vector<float> Draws(int count = 16) {
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(Random::value());
+        values.push_back(static_cast<float>(Random::Range(0, 10)));
+    }
+    return values;
+}
+
 TEST(RandomTest, ASeedRepeatsTheSequence) {
+    Testing::TestRuntime test;
     auto draw = [] {
         Random::InitState(1234);
-        std::vector<float> values;
-        for (int i = 0; i < 16; ++i) {
-            values.push_back(Random::value());
-            values.push_back(static_cast<float>(Random::Range(0, 10)));
-        }
-        return values;
+        return Draws();
     };
     EXPECT_EQ(draw(), draw());
 }
 
+// Every source belongs to its runtime and follows the run's seed: a second runtime with the seed
+// draws the same, another seed draws otherwise, and seeds handed out for generators of their own
+// leave the shared sequence as it was.
+TEST(RandomTest, TheRunsSeedDecidesEverySource) {
+    auto run = [](uint64_t seed, bool takeSeeds) {
+        Engine::RuntimeConfig config;
+        config.seed = seed;
+        Testing::TestRuntime test(config);
+        EXPECT_EQ(test.runtime().seed(), seed);
+        std::vector<uint64_t> seeds;
+        if (takeSeeds) {
+            seeds = {Random::NewSeed(), Random::NewSeed()};
+        }
+        return std::make_pair(Draws(), seeds);
+    };
+    const auto first = run(42, true);
+    EXPECT_EQ(run(42, true), first);
+    EXPECT_EQ(run(42, false).first, first.first);
+    EXPECT_NE(run(43, true), first);
+    EXPECT_NE(first.second[0], first.second[1]);
+
+    // Without a seed the runtime picks one, and that one replays the run.
+    Engine::RuntimeConfig unseeded;
+    unseeded.persistentPreferences = false;
+    uint64_t picked = 0;
+    std::vector<float> drawn;
+    {
+        Engine::Runtime runtime(unseeded);
+        picked = runtime.seed();
+        drawn = Draws();
+    }
+    EXPECT_EQ(run(picked, false).first, drawn);
+}
+
 TEST(RandomTest, RangesStayInsideTheirBounds) {
+    Testing::TestRuntime test;
     Random::InitState(7);
     bool sawLow = false;
     for (int i = 0; i < 20000; ++i) {

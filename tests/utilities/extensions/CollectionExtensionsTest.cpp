@@ -8,6 +8,7 @@
 #include "utilities/extensions/ReadOnlyCollectionsEctension.h"
 #include "utilities/extensions/SerializableDictionary.h"
 #include "utilities/extensions/SerializableSet.h"
+#include "tests/support/TestRuntime.h"
 #include "utilities/extensions/TypesExtension.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace {
 using namespace Common::Utils;
 
 TEST(ListExtensionsTest, EmptyListsGiveDefaults) {
+    Testing::TestRuntime test; // the random picks draw from the runtime's sources
     std::vector<int>* none = nullptr;
     EXPECT_TRUE(ListExtensions::IsNullOrEmpty(none));
     EXPECT_TRUE(ListExtensions::IsNullOrEmpty(std::vector<int>{}));

@@ -1,8 +1,11 @@
 #include "utilities/random/DeterministicRNG.h"
 
+#include "tests/support/TestRuntime.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,21 @@ TEST(DeterministicRNGTest, NextStaysInItsRangeAndAnEmptyRangeGivesItsBound) {
     DeterministicRNG wide(371965);
     Skip(wide, 134);
     EXPECT_EQ(wide.Next(INT32_MIN, INT32_MAX), INT32_MAX);
+}
+
+// Without a seed of its own it follows the run's seed, so a replayed run draws the same words.
+TEST(DeterministicRNGTest, UnseededGeneratorsFollowTheRunsSeed) {
+    auto words = [](uint64_t runSeed) {
+        Engine::RuntimeConfig config;
+        config.seed = runSeed;
+        Testing::TestRuntime test(config);
+        DeterministicRNG first, second;
+        return std::vector<uint32_t>{first.NextUInt32(), first.NextUInt32(), second.NextUInt32()};
+    };
+    const auto run = words(7);
+    EXPECT_EQ(words(7), run);
+    EXPECT_NE(words(8), run);
+    EXPECT_NE(run[0], run[2]); // two generators of one run differ
 }
 
 } // namespace
