@@ -1,5 +1,8 @@
 #include "app/AppOptions.h"
 
+#include "engine/time/TimeZone.h"
+#include "engine/time/UtcTime.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -57,7 +60,10 @@ std::string AppOptions::Usage() {
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME or ~/.local/share)\n"
            "  --server-url URL    game-server base address (or GAME_SERVER_URL)\n"
-           "  --seed N            seed of the shared random source\n"
+           "  --seed N            seed of every random source (default: a fresh one, logged as \"seed N\")\n"
+           "  --start-utc TIME    where the clock of --fast starts, as 2026-01-01T00:00:00Z (the default)\n"
+           "  --time-zone ZONE    zone of local time, as UTC or Europe/Warsaw (default: the machine's;\n"
+           "                      UTC with --fast)\n"
            "  --script-click X,Y@T\n"
            "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
            "                      seconds of real time; repeatable, for scripted runs\n"
@@ -111,6 +117,17 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             if (!(error = value(text)) && !(error = Number(arg, text, seed))) {
                 options.seed = seed;
             }
+        } else if (arg == "--start-utc") {
+            if (!(error = value(text))) {
+                options.startUtc = Engine::ParseUtcTime(text);
+                if (!options.startUtc) {
+                    error = "--start-utc needs a UTC time as 2026-01-01T00:00:00Z, not '" + text + "'";
+                }
+            }
+        } else if (arg == "--time-zone") {
+            if (!(error = value(options.timeZone)) && !Engine::TimeZone::Named(options.timeZone)) {
+                error = "--time-zone needs a zone of the time-zone database, not '" + options.timeZone + "'";
+            }
         } else if (arg == "--script-click") {
             ScriptedClick click;
             if (!(error = value(text)) && !(error = Click(text, click))) {
@@ -122,6 +139,9 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
         if (error) {
             return error;
         }
+    }
+    if (options.startUtc && !options.fast) {
+        return std::string("--start-utc needs --fast: other runs keep the device's clock");
     }
     if (options.serverUrl.empty()) {
         if (const char* env = std::getenv("GAME_SERVER_URL")) {

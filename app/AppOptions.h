@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,10 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::string serverUrl;
     std::optional<uint64_t> seed;
+    // Where the clock of a --fast run starts (--start-utc); none: ManualClock::DefaultStart.
+    std::optional<std::chrono::system_clock::time_point> startUtc;
+    // Zone of local time (--time-zone); empty: the machine's, or UTC in a --fast run.
+    std::string timeZone;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
 

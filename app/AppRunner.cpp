@@ -17,10 +17,15 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     Engine::RuntimeConfig config;
     config.pacing.frameSeconds = options.frameSeconds;
     if (options.fast) {
-        config.clock = std::make_shared<Engine::ManualClock>(std::chrono::system_clock::now());
+        // A fast run is a function of its options: its clock starts at a fixed moment, its local
+        // time is UTC unless a zone is given.
+        config.clock =
+            std::make_shared<Engine::ManualClock>(options.startUtc.value_or(Engine::ManualClock::DefaultStart()));
         config.pacing.mode = Engine::FramePacing::Mode::FixedFrames;
+        config.timeZone = options.timeZone.empty() ? "UTC" : options.timeZone;
     } else {
         config.pacing.mode = Engine::FramePacing::Mode::WallClock;
+        config.timeZone = options.timeZone;
     }
     config.device.persistentDataPath = options.dataDir;
     config.seed = options.seed;
@@ -30,6 +35,8 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
 
 int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::Runtime runtime(MakeConfig(options));
+    // Given back as --seed, it replays the run.
+    Engine::Log::Info("seed " + std::to_string(runtime.seed()));
 
     std::unique_ptr<Engine::Display> display;
     if (!options.headless) {

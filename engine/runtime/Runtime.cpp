@@ -29,12 +29,24 @@ std::shared_ptr<Clock> ClockOf(RuntimeConfig& config) {
     }
     return config.clock;
 }
+
+TimeZone ZoneOf(const std::string& name) {
+    if (name.empty()) {
+        return TimeZone();
+    }
+    std::optional<TimeZone> zone = TimeZone::Named(name);
+    if (!zone) {
+        throw std::invalid_argument("Unknown time zone \"" + name + "\"");
+    }
+    return *zone;
+}
 } // namespace
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       timer_(ClockOf(config_), config_.fixedDeltaTime, config_.maximumDeltaTime),
       pacer_(config_.clock, config_.pacing), random_(config_.seed ? *config_.seed : RandomSources::FreshSeed()),
+      timeZone_(ZoneOf(config_.timeZone)),
       scenes_(std::make_unique<SceneState>()) {
     previous_ = current;
     current = this;

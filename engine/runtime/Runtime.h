@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/FrameTimer.h"
+#include "engine/time/TimeZone.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,9 @@ struct RuntimeConfig {
     std::filesystem::path dataDir;
     // Seed of every random source of the run; none: a fresh one (see seed()).
     std::optional<uint64_t> seed;
+    // Zone of local wall time, a name of the system's time-zone database ("UTC",
+    // "Europe/Warsaw"); empty: the machine's. An unknown name is std::invalid_argument.
+    std::string timeZone;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     // Open the preference store in persistentDataPath (off: an in-memory store).
@@ -95,6 +99,7 @@ public:
     // replays the run when given back.
     uint64_t seed() const { return random_.seed(); }
     RandomSources& random() { return random_; }
+    const TimeZone& timeZone() const { return timeZone_; }
     RoutineScheduler& routines() { return routines_; }
     PreferenceStore& preferences() { return *preferences_; }
     ResourceCache& resources() { return *resources_; }
@@ -147,6 +152,7 @@ private:
     FrameTimer timer_;
     FramePacer pacer_;
     RandomSources random_;
+    TimeZone timeZone_;
     RoutineScheduler routines_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<ResourceCache> resources_;

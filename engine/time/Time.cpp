@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Runtime.h"
 
-#include <ctime>
 
 namespace Engine {
 namespace {
@@ -68,10 +67,11 @@ std::chrono::system_clock::time_point Time::UtcNow() {
 }
 
 std::tm Time::LocalNow() {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(UtcNow());
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local;
+    return ToLocal(UtcNow());
+}
+
+std::tm Time::ToLocal(std::chrono::system_clock::time_point moment) {
+    return Runtime::Current().timeZone().ToLocal(moment);
 }
 
 } // namespace Engine

@@ -33,8 +33,10 @@ public:
 
     // The device's clocks.
     static std::chrono::system_clock::time_point UtcNow();
-    // Local wall time as a calendar value (the time zone of the process).
+    // Local wall time as a calendar value, in the run's time zone (RuntimeConfig::timeZone).
     static std::tm LocalNow();
+    // A moment as local calendar time in the run's time zone.
+    static std::tm ToLocal(std::chrono::system_clock::time_point moment);
 };
 
 } // namespace Engine

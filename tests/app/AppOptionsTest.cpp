@@ -1,5 +1,8 @@
 #include "app/AppOptions.h"
 
+#include "app/AppRunner.h"
+#include "engine/time/UtcTime.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -11,7 +14,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options;
     auto error =
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
-                           "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--seed", "42"},
+                           "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--seed", "42",
+                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon"},
                           options);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(options.headless);
@@ -22,12 +26,16 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.dataDir, "/tmp/x");
     EXPECT_EQ(options.serverUrl, "http://127.0.0.1:1/");
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.startUtc, Engine::ParseUtcTime("2030-05-06T07:08:09Z"));
+    EXPECT_EQ(options.timeZone, "Europe/Lisbon");
 }
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},        {"--frames", "x"},   {"--frames", "-1"},
         {"--seconds", "2s"}, {"--frame-ms", "0"}, {"--what"},
+        {"--fast", "--start-utc", "2026-02-30T00:00:00Z"}, {"--start-utc", "2026-01-01T00:00:00Z"},
+        {"--time-zone", "Mars/Olympus_Mons"},
     };
     for (const auto& args : bad) {
         AppOptions options;
@@ -43,6 +51,32 @@ TEST(AppOptionsTest, ServerAddressFallsBackToTheEnvironment) {
     unsetenv("GAME_SERVER_URL");
     EXPECT_EQ(fromEnv.serverUrl, "http://env.example/");
     EXPECT_EQ(fromFlag.serverUrl, "http://flag.example/");
+}
+
+// A fast run starts its clock at a fixed moment in UTC unless told otherwise; a normal run keeps
+// the device's clock and zone.
+TEST(AppOptionsTest, FastRunsStartAtAFixedMomentInAFixedZone) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> startUtc; // none: the device's clock
+        std::string zone;
+    };
+    for (const Case& c : {Case{{"--fast"}, "2026-01-01T00:00:00Z", "UTC"},
+                          Case{{"--fast", "--start-utc", "2031-02-03T04:05:06Z", "--time-zone", "Asia/Tokyo"},
+                               "2031-02-03T04:05:06Z", "Asia/Tokyo"},
+                          Case{{}, std::nullopt, ""}, Case{{"--time-zone", "Europe/Warsaw"}, std::nullopt, "Europe/Warsaw"}}) {
+        AppOptions options;
+        ASSERT_FALSE(AppOptions::Parse(c.args, options));
+        Engine::RuntimeConfig config = App::MakeConfig(options);
+        EXPECT_EQ(config.timeZone, c.zone);
+        auto manual = std::dynamic_pointer_cast<Engine::ManualClock>(config.clock);
+        if (c.startUtc) {
+            ASSERT_TRUE(manual);
+            EXPECT_EQ(manual->UtcNow(), Engine::ParseUtcTime(*c.startUtc));
+        } else {
+            EXPECT_FALSE(manual);
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@ TestRuntime::TestRuntime(Options options) {
     clock_ = std::make_shared<Engine::ManualClock>();
     config.clock = clock_;
     config.seed = DefaultSeed;
+    config.timeZone = DefaultTimeZone;
     runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
 }
 
@@ -22,6 +23,9 @@ TestRuntime::TestRuntime(Engine::RuntimeConfig config) {
     config.clock = clock_;
     if (!config.seed) {
         config.seed = DefaultSeed;
+    }
+    if (config.timeZone.empty()) {
+        config.timeZone = DefaultTimeZone;
     }
     runtime_ = std::make_unique<Engine::Runtime>(std::move(config));
 }

@@ -12,11 +12,13 @@
 namespace Testing {
 
 // A runtime on a manual clock with an in-memory preference store (or one in a folder of its own),
-// stepped by hand: 120 s of game run in milliseconds. The shared random source is seeded, so every
-// run of a test draws the same numbers.
+// stepped by hand: 120 s of game run in milliseconds. Its random sources are seeded and its local
+// time is UTC unless the configuration says otherwise, so every run of a test draws the same
+// numbers and reads the same dates on any machine.
 class TestRuntime {
 public:
     static constexpr uint64_t DefaultSeed = 20261227;
+    static constexpr const char* DefaultTimeZone = "UTC";
     struct Options {
         bool persistentPreferences = false;
         std::filesystem::path dataFolder; // persistent data folder

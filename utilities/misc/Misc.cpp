@@ -43,9 +43,7 @@ int ParseHexPair(std::string_view pair) {
 }
 
 std::tm LocalTime(std::time_t seconds) {
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local;
+    return Engine::Time::ToLocal(std::chrono::system_clock::from_time_t(seconds));
 }
 
 } // namespace
