@@ -64,6 +64,8 @@ std::string AppOptions::Usage() {
            "  --start-utc TIME    where the clock of --fast starts, as 2026-01-01T00:00:00Z (the default)\n"
            "  --time-zone ZONE    zone of local time, as UTC or Europe/Warsaw (default: the machine's;\n"
            "                      UTC with --fast)\n"
+           "  --digest FILE       at exit, write the digests of the saved preferences, the event\n"
+           "                      histories and every transform to FILE, to compare two runs\n"
            "  --script-click X,Y@T\n"
            "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
            "                      seconds of real time; repeatable, for scripted runs\n"
@@ -127,6 +129,10 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
         } else if (arg == "--time-zone") {
             if (!(error = value(options.timeZone)) && !Engine::TimeZone::Named(options.timeZone)) {
                 error = "--time-zone needs a zone of the time-zone database, not '" + options.timeZone + "'";
+            }
+        } else if (arg == "--digest") {
+            if (!(error = value(text))) {
+                options.digestFile = text;
             }
         } else if (arg == "--script-click") {
             ScriptedClick click;

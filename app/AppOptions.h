@@ -33,6 +33,8 @@ struct AppOptions {
     std::optional<std::chrono::system_clock::time_point> startUtc;
     // Zone of local time (--time-zone); empty: the machine's, or UTC in a --fast run.
     std::string timeZone;
+    // Where the digest of the state a run ends with goes (--digest FILE; see StateDigest).
+    std::filesystem::path digestFile;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
 

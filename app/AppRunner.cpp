@@ -2,6 +2,7 @@
 
 #include "app/GameContent.h"
 #include "app/ScriptedClicks.h"
+#include "app/StateDigest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/display/Display.h"
@@ -10,8 +11,24 @@
 #include "engine/time/Time.h"
 
 #include <chrono>
+#include <fstream>
 
 namespace App {
+namespace {
+
+// Answers the exit status: 1 when the file could not be written.
+int WriteDigest(const std::filesystem::path& file, const StateDigest& digest) {
+    std::ofstream out(file, std::ios::trunc);
+    out << digest.ToText();
+    out.close();
+    if (!out) {
+        Engine::Log::Error("The state digest could not be written to " + file.string());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     Engine::RuntimeConfig config;
@@ -68,9 +85,16 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
             break;
         }
     }
+    // The world as the last frame left it; the histories and the preferences once the quit hooks
+    // have run and the store is saved.
+    const std::string transforms = options.digestFile.empty() ? "" : TransformsText();
     runtime.Quit();
     if (display) {
         runtime.RemoveSystem(display.get());
+    }
+    if (!options.digestFile.empty()) {
+        return WriteDigest(options.digestFile,
+                           StateDigest::Of(PreferencesText(runtime.preferences()), HistoriesText(), transforms));
     }
     return 0;
 }

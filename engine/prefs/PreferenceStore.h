@@ -73,8 +73,11 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Every key with its value, in key order: what the store holds (and Save writes) now.
+    const std::map<std::string, Value>& values() const { return values_; }
+
+private:
     struct Statements;
     struct Unwritable {};
     PreferenceStore(Unwritable, const std::filesystem::path& file, std::string reason);

@@ -15,7 +15,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto error =
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
                            "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--seed", "42",
-                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon"},
+                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d"},
                           options);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(options.headless);
@@ -28,6 +28,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.startUtc, Engine::ParseUtcTime("2030-05-06T07:08:09Z"));
     EXPECT_EQ(options.timeZone, "Europe/Lisbon");
+    EXPECT_EQ(options.digestFile, "/tmp/d");
 }
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
