@@ -7,9 +7,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
 
 #include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -81,28 +83,43 @@ TEST_F(SettingsRunTest, DownloadedSettingsAreSavedAndTheNextRunStartsFromThem) {
 
 namespace {
 
+// One fresh --fast start of the game, 40 s of game time against `serverUrl`, on its own data
+// folder; answers the store it saved.
+std::unique_ptr<Engine::PreferenceStore> FreshFastStart(const std::string& serverUrl, const Testing::TempFolder& data) {
+    App::AppOptions options;
+    EXPECT_FALSE(App::AppOptions::Parse(
+        {"--headless", "--fast", "--seconds", "40", "--server-url", serverUrl, "--data-dir", data.path().string()},
+        options));
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(App::Run(options, stop), 0);
+    return std::make_unique<Engine::PreferenceStore>(data.path() / "preferences.sqlite");
+}
+
 // A --fast run lets the server's replies arrive before game time moves on, so a fresh start gets
 // its settings long before the 30-s wait gives up and falls back to the consent page (which these
-// settings switch off), even from a server 100 ms away: frames that did not wait would run some
-// twenty game seconds for each reply.
+// settings switch off): from the real game server, and even from a server 100 ms away, for which
+// frames that did not wait would run some twenty game seconds for each reply.
 TEST(FastSettingsRunTest, AFreshFastStartGetsTheServersSettingsBeforeTheConsentDeadline) {
+    const std::string settings = R"({"rateusreminder.games.won": 7, "policy.check.enabled": false})";
+    {
+        Testing::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "settings.json";
+        std::ofstream(file) << R"({"settings": )" << settings << R"(, "translations": {}, "policy": {"url": "", "page": ""}})";
+        Testing::LocalGameServer server({.settingsFile = file});
+        Testing::TempFolder data;
+        auto saved = FreshFastStart(server.BaseUrl(), data);
+        EXPECT_EQ(saved->GetInt(std::string("int.prefix.") + TunedKey), 7) << "the real game server";
+        EXPECT_NE(saved->GetInt("starting.policy.shown"), 1) << "the real game server"; // the page never came
+    }
     Testing::FakeGameServer server;
     server.SetReplyDelay(std::chrono::milliseconds(100));
     server.SetReply("/game/getSettingsURL", {200, server.Url("files/settings.json")});
-    server.SetReply("/files/settings.json",
-                    {200, R"({"rateusreminder.games.won": 7, "policy.check.enabled": false})", "application/json"});
+    server.SetReply("/files/settings.json", {200, settings, "application/json"});
     Testing::TempFolder data;
-    App::AppOptions options;
-    ASSERT_FALSE(App::AppOptions::Parse({"--headless", "--fast", "--seconds", "40", "--server-url", server.BaseUrl(),
-                                         "--data-dir", data.path().string()},
-                                        options));
-    std::atomic<bool> stop{false};
-    ASSERT_EQ(App::Run(options, stop), 0);
-
+    auto saved = FreshFastStart(server.BaseUrl(), data);
     EXPECT_EQ(server.RequestsTo("/files/settings.json").size(), 1u);
-    Engine::PreferenceStore saved(data.path() / "preferences.sqlite");
-    EXPECT_EQ(saved.GetInt(std::string("int.prefix.") + TunedKey), 7);
-    EXPECT_NE(saved.GetInt("starting.policy.shown"), 1); // the page never came
+    EXPECT_EQ(saved->GetInt(std::string("int.prefix.") + TunedKey), 7) << "a server 100 ms away";
+    EXPECT_NE(saved->GetInt("starting.policy.shown"), 1) << "a server 100 ms away";
 }
 
 } // namespace
