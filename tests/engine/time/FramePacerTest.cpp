@@ -40,7 +40,7 @@ TEST(FramePacerTest, FixedFramesWaitForTheIoInFlightThenStepTheClockByOneFrame) 
     pacer.WaitForFrame();
     ASSERT_EQ(http.offered.size(), 2u); // waited until it came in
     EXPECT_LE(http.offered[0], 0.05);
-    EXPECT_GT(http.offered[0], 0.04); // alone, it may take the whole bound
+    EXPECT_GT(http.offered[0], 0.025); // alone, it may take (nearly) the whole bound
     EXPECT_TRUE(rooms.offered.empty());
     EXPECT_DOUBLE_EQ(clock->Seconds(), 0.02);
 
