@@ -11,12 +11,24 @@
 
 namespace Engine {
 
+namespace {
+
+// The response being received, with what it has taken so far against the bounds.
+struct Reception {
+    HttpResponse response;
+    size_t headerBytes = 0;
+    // Set when the reply went past a bound: why it was refused.
+    std::string refused;
+};
+
+} // namespace
+
 struct CurlHttpClient::Transfer {
     RequestId id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpRequest request; // owns the body curl reads from
-    HttpResponse response;
+    Reception reception;
     Completion completed;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool finished = false;
@@ -89,18 +101,38 @@ bool NormalizeUrl(const std::string& url, std::string& normalized, std::string& 
     return rc == CURLUE_OK;
 }
 
+std::string TooLarge(const char* what, size_t limit) {
+    return std::string("Reply too large: ") + what + " of more than " + std::to_string(limit) + " bytes";
+}
+
+// Returning less than was given stops the transfer with a write error.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
+    auto& reception = *static_cast<Reception*>(user);
+    std::string& body = reception.response.body;
+    if (body.size() + size * count > HttpClient::maximumBodyBytes) {
+        reception.refused = TooLarge("a body", HttpClient::maximumBodyBytes);
+        return 0;
+    }
+    body.append(data, size * count);
     return size * count;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto& response = *static_cast<HttpResponse*>(user);
+    auto& reception = *static_cast<Reception*>(user);
+    auto& response = reception.response;
     std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
         // The status line of a new response (after a redirect or an interim reply).
         response.headers.clear();
         response.body.clear();
+        reception.headerBytes = 0;
+    }
+    reception.headerBytes += line.size();
+    if (reception.headerBytes > HttpClient::maximumHeaderBytes) {
+        reception.refused = TooLarge("headers", HttpClient::maximumHeaderBytes);
+        return 0;
+    }
+    if (line.starts_with("HTTP/")) {
         return size * count;
     }
     size_t colon = line.find(':');
@@ -142,13 +174,13 @@ HttpClient::RequestId CurlHttpClient::Send(HttpRequest request, Completion compl
 
     std::string url;
     if (t.request.method != "GET" && t.request.method != "POST") {
-        t.response.transportError = "Unsupported method: " + t.request.method;
-    } else if (NormalizeUrl(t.request.url, url, t.response.transportError)) {
+        t.reception.response.transportError = "Unsupported method: " + t.request.method;
+    } else if (NormalizeUrl(t.request.url, url, t.reception.response.transportError)) {
         t.easy = curl_easy_init();
     }
     if (!t.easy) {
-        if (t.response.transportError.empty()) {
-            t.response.transportError = "Out of memory";
+        if (t.reception.response.transportError.empty()) {
+            t.reception.response.transportError = "Out of memory";
         }
         t.finished = true; // reported at the next pump, like any other completion
         return t.id;
@@ -169,9 +201,11 @@ HttpClient::RequestId CurlHttpClient::Send(HttpRequest request, Completion compl
     curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
     curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t.response);
+    curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t.reception);
     curl_easy_setopt(t.easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, &t.response);
+    curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, &t.reception);
+    // A body announced as larger is refused before it comes.
+    curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumBodyBytes));
     if (t.request.method == "POST") {
         curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
         curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
@@ -185,7 +219,7 @@ HttpClient::RequestId CurlHttpClient::Send(HttpRequest request, Completion compl
     curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
 
     if (CURLMcode rc = curl_multi_add_handle(Multi(multi_), t.easy); rc != CURLM_OK) {
-        t.response.transportError = std::string("Unknown error: ") + curl_multi_strerror(rc);
+        t.reception.response.transportError = std::string("Unknown error: ") + curl_multi_strerror(rc);
         t.finished = true;
         Release(t);
     }
@@ -229,9 +263,18 @@ int CurlHttpClient::MoveTransfersOn() {
         char* data = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &data);
         auto* t = reinterpret_cast<Transfer*>(data);
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->response.statusCode);
-        if (message->data.result != CURLE_OK) {
-            t->response.transportError = Describe(message->data.result, t->errorBuffer);
+        HttpResponse& response = t->reception.response;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        if (message->data.result == CURLE_FILESIZE_EXCEEDED) {
+            t->reception.refused = TooLarge("a body", maximumBodyBytes);
+        }
+        if (!t->reception.refused.empty()) {
+            response.transportError = t->reception.refused;
+            response.body.clear();
+            response.body.shrink_to_fit();
+            response.headers.clear();
+        } else if (message->data.result != CURLE_OK) {
+            response.transportError = Describe(message->data.result, t->errorBuffer);
         }
         t->finished = true;
         ++finished;
@@ -274,7 +317,7 @@ void CurlHttpClient::BeginFrame() {
         std::unique_ptr<Transfer> transfer = std::move(it->second);
         transfers_.erase(it);
         Release(*transfer);
-        Deliver(transfer->completed, std::move(transfer->response));
+        Deliver(transfer->completed, std::move(transfer->reception.response));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/InFlightIo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +48,11 @@ class HttpClient : public FrameSystem, public InFlightIo {
 public:
     using RequestId = std::uint64_t;
     using Completion = std::function<void(HttpResponse)>;
+
+    // The most a reply may hold; a larger one fails as a transport error "Reply too large: ...",
+    // without its body.
+    static constexpr size_t maximumBodyBytes = 4 * 1024 * 1024;
+    static constexpr size_t maximumHeaderBytes = 64 * 1024;
 
     virtual RequestId Send(HttpRequest request, Completion completed) = 0;
     virtual void Cancel(RequestId id) = 0;

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "tests/support/TestRuntime.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
@@ -60,6 +61,26 @@ public:
         server_.Get("/late", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a distant server
             res.set_content("late but there", "text/plain");
+        });
+        // Bodies made as they are sent: of the given length, or endless.
+        server_.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content_provider(std::stoul(req.matches[1]), "text/plain",
+                                     [](size_t, size_t length, httplib::DataSink& sink) {
+                                         const std::string chunk(std::min<size_t>(length, 64 * 1024), 'x');
+                                         return sink.write(chunk.data(), chunk.size());
+                                     });
+        });
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        server_.Get(R"(/headers/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            for (int i = 0; i < std::stoi(req.matches[1]); ++i) {
+                res.set_header("X-Filler-" + std::to_string(i), std::string(100, 'h'));
+            }
+            res.set_content("small", "text/plain");
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
@@ -190,6 +211,31 @@ TEST_F(CurlHttpClientTest, TransportFailuresAreConnectionErrors) {
     SendAndWait(malformed);
     EXPECT_EQ(malformed->result(), WebRequest::Result::ConnectionError);
     EXPECT_TRUE(malformed->error().starts_with("Malformed URL: ")) << malformed->error();
+}
+
+// A hostile or broken server cannot make the game hold more than a bounded reply.
+TEST_F(CurlHttpClientTest, RepliesPastTheBoundFailWithoutTheirBody) {
+    const size_t bound = HttpClient::maximumBodyBytes;
+    struct Case {
+        std::string path;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"/bytes/" + std::to_string(bound), true}, Case{"/bytes/" + std::to_string(bound + 1), false},
+          Case{"/bytes/" + std::to_string(50 * 1024 * 1024), false}, Case{"/endless", false},
+          Case{"/headers/100", true}, Case{"/headers/1000", false}}) {
+        SCOPED_TRACE(c.path);
+        WebRequestPtr request = WebRequest::Get(server.Url(c.path));
+        SendAndWait(request);
+        if (c.accepted) {
+            EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+            EXPECT_LE(request->text().size(), bound);
+        } else {
+            EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+            EXPECT_TRUE(request->error().starts_with("Reply too large: ")) << request->error();
+            EXPECT_TRUE(request->text().empty());
+        }
+    }
 }
 
 TEST_F(CurlHttpClientTest, FollowsRedirectsOnlyToHttp) {
