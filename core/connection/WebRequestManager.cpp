@@ -2,6 +2,7 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/net/WebRequest.h"
 
 void WebRequestManager::Init() {
@@ -57,10 +58,12 @@ Engine::Routine WebRequestManager::RunAttempt(Attempt attempt) {
     if (attempt.onError) {
         attempt.onError();
     }
+    // The address carries parameters from callers and servers (nicknames, player ids).
+    const std::string url = Engine::OutsideText(attempt.url);
     if (attempt.form) {
-        Engine::Log::Error("POST url: " + attempt.url + "  ERROR: " + request->error());
+        Engine::Log::Error("POST url: " + url + "  ERROR: " + request->error());
     } else {
-        Engine::Log::Error("get request url: " + attempt.url + " , error:  " + request->error());
+        Engine::Log::Error("get request url: " + url + " , error:  " + request->error());
     }
     if (--attempt.triesLeft >= 1) {
         StartRoutine(RunAttempt(std::move(attempt)));

@@ -1,6 +1,7 @@
 #include "core/model/HiddenFromLogs.h"
 
 #include "core/model/Settings.h"
+#include "engine/log/LogText.h"
 
 namespace Common::Model {
 
@@ -20,7 +21,7 @@ std::string HiddenFromLogs::ReplyText(const std::string& text) {
     if (Settings::IsInArray(text, AlwaysHidden(), false)) {
         return std::string("(").append(std::to_string(text.size())).append(" bytes, not shown)");
     }
-    return text;
+    return Engine::OutsideText(text);
 }
 
 } // namespace Common::Model

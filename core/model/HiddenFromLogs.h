@@ -14,8 +14,8 @@ public:
     static const std::vector<std::string>& AlwaysHidden();
     // The owner's fragments (may be absent) followed by the always hidden ones.
     static std::vector<std::string> With(const std::optional<std::vector<std::string>>& forbidden);
-    // A server reply's text for a log line: the text itself, or only its length when it mentions
-    // one of the always hidden fragments.
+    // A server reply's text for a log line: the text itself (escaped and bounded, as outside
+    // text), or only its length when it mentions one of the always hidden fragments.
     static std::string ReplyText(const std::string& text);
 };
 

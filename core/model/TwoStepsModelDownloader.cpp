@@ -3,6 +3,7 @@
 #include "core/connection/GameServerRequests.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/net/WebRequest.h"
 #include "utilities/extensions/StringExtensions.h"
 #include "utilities/misc/FormFactory.h"
@@ -45,10 +46,11 @@ Engine::Routine TwoStepsModelDownloader::DownloadModelRoutine(OnModelDownloaded 
         co_return;
     }
     if (!IsHttpAddress(modelURL)) {
-        Log::Warning("Server sent a modelURL that is not an http or https address: " + modelURL);
+        Log::Warning("Server sent a modelURL that is not an http or https address: " +
+                     Engine::OutsideText(modelURL));
         co_return;
     }
-    Log::Info("Trying to download model for game: " + gamename + " ... " + modelURL);
+    Log::Info("Trying to download model for game: " + gamename + " ... " + Engine::OutsideText(modelURL));
     Engine::WebRequestPtr download = WebRequest::Get(modelURL);
     co_await download->SendWebRequest();
     if (download->result() != WebRequest::Result::Success) {
@@ -57,7 +59,7 @@ Engine::Routine TwoStepsModelDownloader::DownloadModelRoutine(OnModelDownloaded 
     }
     if (download->text().empty() && download->data().empty()) {
         Log::Warning("Server sent invalid (empty) model! Bytes: " + std::to_string(download->data().size()) +
-                     " sets URL: " + modelURL);
+                     " sets URL: " + Engine::OutsideText(modelURL));
         co_return;
     }
     Common::Utils::Json model = Decode(download->text());

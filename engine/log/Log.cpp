@@ -1,5 +1,7 @@
 #include "engine/log/Log.h"
 
+#include "engine/log/LogText.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -34,17 +36,18 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, const std::string& text) {
+    const std::string entry = LogEntryText(text);
     LogState& s = state();
     std::map<int, Hook> hooks;
     {
         std::lock_guard lock(s.mutex);
         if (s.terminal) {
-            std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+            std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.c_str());
         }
         hooks = s.hooks;
     }
     for (auto& [id, hook] : hooks) {
-        hook(level, text);
+        hook(level, entry);
     }
 }
 

@@ -7,7 +7,8 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine log: lines go to the terminal (stderr) and to every hook. Safe to call from any
+// The engine log: lines go to the terminal (stderr) and to every hook, as LogEntryText makes them
+// (no terminal controls, no line that passes for an entry, bounded). Safe to call from any
 // thread; hooks run on the calling thread, in the order they were added.
 class Log {
 public:

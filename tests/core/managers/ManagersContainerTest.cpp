@@ -77,11 +77,16 @@ template <class T> T* AddManager(const std::string& name, GameObject* parent) {
 }
 
 // The text of the exception that left the container's start-up, as the engine logged it.
+// The exception's message as the start logged it (the log indents the lines after the first).
 std::string StartFailure(const Testing::LogCapture& log) {
     const std::string prefix = "Exception in Common.Managers.ManagersContainer.Awake: ";
     for (const std::string& text : log.Texts(LogLevel::Error)) {
         if (text.rfind(prefix, 0) == 0) {
-            return text.substr(prefix.size());
+            std::string message = text.substr(prefix.size());
+            for (size_t at = 0; (at = message.find("\n  ", at)) != std::string::npos;) {
+                message.erase(++at, 2);
+            }
+            return message;
         }
     }
     return {};

@@ -177,6 +177,29 @@ TEST_F(ModelDownloadersTest, TheSecondStepFollowsOnlyUsableAddressesAndDocuments
     }
 }
 
+// A server cannot forge log lines or drive the terminal with what it sends.
+TEST_F(ModelDownloadersTest, HostileRepliesAreLoggedAsOneEscapedLine) {
+    const std::string ask = "http://game.test/game/getSettingsURL";
+    const std::string address = "http://files.test/m.json\n[error] forged\x1b[2J";
+    http->SetReply(ask, FakeHttpClient::Reply(address));
+    http->SetReply(address, FakeHttpClient::Reply("{\n[error] forged too\x1b]0;title\x07"));
+    Testing::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    TwoStepsModelDownloader downloader("crystal-arena", home, TwoStepsModelDownloader::Mode::SETTINGS);
+    Download(downloader);
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Trying to download model for game: crystal-arena ... "
+                                             "http://files.test/m.json\\n[error] forged\\x1b[2J"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Couldn't deserialize model! It's {\\n[error] forged too\\x1b]0;title\\x07"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find_first_of("\n\x1b\x07"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(terminal.find("\n[error] forged"), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find('\x1b'), std::string::npos) << terminal;
+}
+
 TEST_F(ModelDownloadersTest, OneStepAndContentDownloadsPostTheCommonFormToTheirPaths) {
     OneStepModelDownloader settings("crystal-arena", home, OneStepModelDownloader::Mode::SETTINGS);
     EXPECT_EQ(settings.GetSettingsURL(),
