@@ -1,7 +1,7 @@
 #include "ads/waterfall/AdWaterfallConfig.h"
 
-#include "ads/networks/PerGameKey.h"
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
+#include "ads/waterfall/WaterfallDecryptionKey.h"
 #include "engine/log/Log.h"
 
 #include <memory>
@@ -69,12 +69,22 @@ void AdWaterfallConfig::Deserialize() {
     }
     std::string toParse = received;
     if (received.front() != '{') {
+        const WipedText key{WaterfallDecryptionKey::Read()};
+        if (key.text.empty()) {
+            Engine::Log::Warning(
+                std::string("The waterfall configuration is encrypted, but this deployment has "
+                            "no decryption key (the environment variable ") +
+                WaterfallDecryptionKey::environmentVariable + " or the file " +
+                WaterfallDecryptionKey::fileName +
+                " in the data folder); it is refused and the waterfall keeps its defaults.");
+            return;
+        }
         try {
             const std::vector<unsigned char> bytes = DecodeBase64(received);
             if (bytes.size() < IV_SIZE) {
                 throw std::runtime_error("The configuration is shorter than its initialisation vector.");
             }
-            toParse = Decrypt(std::vector<unsigned char>(bytes.begin(), bytes.begin() + IV_SIZE),
+            toParse = Decrypt(key.text, std::vector<unsigned char>(bytes.begin(), bytes.begin() + IV_SIZE),
                               std::vector<unsigned char>(bytes.begin() + IV_SIZE, bytes.end()));
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string("Waterfall decryption exception: ") + error.what());
@@ -97,9 +107,15 @@ void AdWaterfallConfig::Deserialize() {
 
 std::string AdWaterfallConfig::Decrypt(const std::vector<unsigned char>& ivBytes,
                                        const std::vector<unsigned char>& cipherBytes) {
-    const WipedText key{Common::Managers::PerGameKey(DECRYPT_PASS_KEY)};
-    if (key.text.size() != 32) {
-        throw std::runtime_error("The waterfall decryption key of this build is not 32 characters long.");
+    const WipedText key{WaterfallDecryptionKey::Read()};
+    return Decrypt(key.text, ivBytes, cipherBytes);
+}
+
+std::string AdWaterfallConfig::Decrypt(const std::string& key, const std::vector<unsigned char>& ivBytes,
+                                       const std::vector<unsigned char>& cipherBytes) {
+    if (key.size() != 32) {
+        throw std::runtime_error(
+            "The waterfall decryption key of this deployment is not 32 characters long.");
     }
     if (ivBytes.size() != IV_SIZE) {
         throw std::runtime_error("The initialisation vector is not 16 bytes long.");
@@ -112,7 +128,7 @@ std::string AdWaterfallConfig::Decrypt(const std::vector<unsigned char>& ivBytes
     int finalWritten = 0;
     if (!context ||
         EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.text.data()), ivBytes.data()) != 1 ||
+                           reinterpret_cast<const unsigned char*>(key.data()), ivBytes.data()) != 1 ||
         EVP_DecryptUpdate(context.get(), out, &written, cipherBytes.data(),
                           static_cast<int>(cipherBytes.size())) != 1 ||
         EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1) {

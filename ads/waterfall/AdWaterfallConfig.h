@@ -12,13 +12,12 @@ namespace Common::Waterfall {
 // Reads the waterfall's configuration from the game's settings: the waterfall keys themselves,
 // or the one setting "waterfall.serialized.config" holding them as a JSON object, in clear or as
 // Base64 of a 16-byte initialisation vector followed by AES-256-CBC cipher text (PKCS7 padding).
-// The decryption key is a value of the build kept in the per-game runtime data under
-// DECRYPT_PASS_KEY. Neither the configuration nor the key is ever logged.
+// The 32-character decryption key comes from the deployment (WaterfallDecryptionKey); without it
+// an encrypted configuration is refused with a warning. Neither the configuration nor the key is
+// ever logged.
 class AdWaterfallConfig {
 public:
     static constexpr size_t IV_SIZE = 16;
-    // The per-game runtime data key of the 32-character decryption key.
-    static constexpr const char* DECRYPT_PASS_KEY = "waterfall.decrypt.key";
 
     // `modelSettings` must outlive the configuration.
     AdWaterfallConfig(const Common::Model::Settings& modelSettings, AdWaterfallSettings::Definitions steps);
@@ -30,14 +29,17 @@ public:
     bool IsVerbose() const { return waterfallSettings_.IsVerbose(); }
     bool IsRewardedWithInterstitial() const { return waterfallSettings_.IsRewardedWithInterstitial(); }
 
-    // The UTF-8 plain text; throws std::runtime_error when the key is not set, the vector is not
-    // 16 bytes long or the cipher text or its padding is corrupt.
+    // The UTF-8 plain text; throws std::runtime_error when the key is not 32 characters long, the
+    // vector is not 16 bytes long or the cipher text or its padding is corrupt.
     static std::string Decrypt(const std::vector<unsigned char>& ivBytes,
                                const std::vector<unsigned char>& cipherBytes);
 
     const AdWaterfallSettings& waterfallSettings() const { return waterfallSettings_; }
 
 private:
+    static std::string Decrypt(const std::string& key, const std::vector<unsigned char>& ivBytes,
+                               const std::vector<unsigned char>& cipherBytes);
+
     AdWaterfallSettings waterfallSettings_;
     const Common::Model::Settings& modelSettings;
 };

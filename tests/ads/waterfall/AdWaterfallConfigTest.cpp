@@ -4,12 +4,15 @@
 #include "ads/networks/LocalAdMediationService.h"
 #include "ads/waterfall/AdWaterfall.h"
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
+#include "ads/waterfall/WaterfallDecryptionKey.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/model/FolioFiles.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "utilities/extensions/TextForm.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <openssl/evp.h>
@@ -79,13 +82,30 @@ public:
 
 const Strings oldModeDefaults = {"tapjoy-with-floor tapjoy-with-floor-1 (1)"};
 
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() { unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+};
+
 class AdWaterfallConfigTest : public ::testing::Test {
 protected:
-    AdWaterfallConfigTest() {
-        ServicesTesting::WriteResource(data.path(), "RuntimeFolioData.json",
-                                       R"({"crystals": {"strings": {"waterfall.decrypt.key": ")" + key +
-                                           R"("}, "ints": {}, "floats": {}, "bools": {}}})");
-        runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
+    // The deployment's key, in the data folder as a deployment would put it (with a line break).
+    explicit AdWaterfallConfigTest(bool deploymentHasKey = true) {
+        unsetenv(WaterfallDecryptionKey::environmentVariable);
+        std::filesystem::create_directories(persistent);
+        if (deploymentHasKey) {
+            std::ofstream(persistent / WaterfallDecryptionKey::fileName) << key << "\n";
+        }
+        runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path(), persistent);
         ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
             ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
             ServicesTesting::AddManager<Common::Managers::IronSourceManager>(root)->SetMediationService(
@@ -119,6 +139,7 @@ protected:
     }
 
     Testing::TempFolder data;
+    const std::filesystem::path persistent = data.path() / "persistent";
     const std::string key = RandomKey();
     std::unique_ptr<ServicesTesting::ServicesRuntime> runtime;
     Testing::LogCapture log;
@@ -270,11 +291,53 @@ TEST_F(AdWaterfallConfigTest, TheStepDefinitionsAreGatheredInTheirFixedOrder) {
                                                      "Common.Waterfall.TapjoyWithFloorStepDefinition,"));
 }
 
-TEST(AdWaterfallBuildKeyTest, TheGamesRuntimeDataHoldsA32CharacterDecryptionKey) {
+class AdWaterfallWithoutKeyTest : public AdWaterfallConfigTest {
+protected:
+    AdWaterfallWithoutKeyTest() : AdWaterfallConfigTest(false) {}
+};
+
+TEST_F(AdWaterfallWithoutKeyTest, AnEncryptedConfigurationIsRefusedWithAWarningAndTheClearOneStillWorks) {
+    const std::string json =
+        R"({"waterfall.uses.new": true, "waterfall.banner.config1.order": "ironsource"})";
+    Serialized(Base64(Encrypt(key, json)));
+    Configure();
+    for (AdWaterfallType type : allAdWaterfallTypes) {
+        EXPECT_EQ(Lists(type), oldModeDefaults);
+    }
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Warning,
+                     "The waterfall configuration is encrypted, but this deployment has no decryption "
+                     "key (the environment variable WATERFALL_DECRYPT_KEY or the file waterfall.key in "
+                     "the data folder); it is refused and the waterfall keeps its defaults."));
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+
+    Serialized(json);
+    Configure();
+    EXPECT_EQ(Lists(AdWaterfallType::BANNER), Strings{"ironsource (1)"});
+}
+
+TEST_F(AdWaterfallWithoutKeyTest, TheKeyMayComeFromTheEnvironment) {
+    const std::string own = RandomKey();
+    ScopedEnvironment environment(WaterfallDecryptionKey::environmentVariable, own);
+    Serialized(Base64(
+        Encrypt(own, R"({"waterfall.uses.new": true, "waterfall.banner.config1.order": "ironsource"})")));
+    Configure();
+    EXPECT_EQ(Lists(AdWaterfallType::BANNER), Strings{"ironsource (1)"});
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+    ExpectNotLogged(own);
+}
+
+// The key is the deployment's: no built-in resource carries one.
+TEST(AdWaterfallBuildKeyTest, TheBuiltInDataHoldsNoDecryptionKey) {
     Testing::TestRuntime test;
-    const std::string value = Common::Folio::FolioFiles::GetSettingsForGame("crystalarena")
-                                  .GetString(AdWaterfallConfig::DECRYPT_PASS_KEY, "");
-    EXPECT_EQ(value.size(), 32u);
+    const auto records = Common::Folio::FolioFiles::LoadRuntimeSettings();
+    ASSERT_TRUE(records.count("crystalarena"));
+    for (const auto& [game, record] : records) {
+        ASSERT_TRUE(record.strings);
+        for (const auto& [name, value] : *record.strings) {
+            EXPECT_EQ(name.find("decrypt"), std::string::npos) << game << ": " << name;
+        }
+    }
 }
 
 } // namespace

@@ -15,18 +15,23 @@ namespace ServicesTesting {
 inline const std::string serverUrl = "http://game.test/";
 
 // A test runtime with an in-memory preference store, the game server at serverUrl, the built-in
-// resources read from `dataDir` and a scripted HTTP client.
+// resources read from `dataDir`, the persistent data folder `persistentDir` (empty: the default)
+// and a scripted HTTP client.
 struct ServicesRuntime {
-    explicit ServicesRuntime(const std::filesystem::path& dataDir) : test(Config(dataDir)) {
+    explicit ServicesRuntime(const std::filesystem::path& dataDir,
+                             const std::filesystem::path& persistentDir = {})
+        : test(Config(dataDir, persistentDir)) {
         auto client = std::make_unique<Engine::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
     }
 
-    static Engine::RuntimeConfig Config(const std::filesystem::path& dataDir) {
+    static Engine::RuntimeConfig Config(const std::filesystem::path& dataDir,
+                                        const std::filesystem::path& persistentDir = {}) {
         Engine::RuntimeConfig config;
         config.persistentPreferences = false;
         config.dataDir = dataDir;
+        config.device.persistentDataPath = persistentDir;
         config.serverUrl = serverUrl;
         return config;
     }
