@@ -11,7 +11,8 @@ Engine::Routine Feedback::SendFeedbackWithMail(std::string mail, std::string con
     Engine::WWWForm form = FormFactory::CreateBasicWWWForm();
     form.AddField("mail", mail);
     form.AddField("mail_content", content);
-    Engine::Log::Info("sending feedback with mail: " + mail + " " + content);
+    // The player's address and words are theirs: the log only says that a message went.
+    Engine::Log::Info("sending feedback with mail");
     Engine::WebRequestPtr request =
         Engine::WebRequest::Post(homeURL + GameServerRequests::SendFeedbackWithMail, form);
     co_await request->SendWebRequest();

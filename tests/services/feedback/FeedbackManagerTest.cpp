@@ -32,7 +32,6 @@ protected:
 };
 
 TEST_F(FeedbackManagerTest, AMessageIsPostedOnceWithTheCommonFormMailAndText) {
-    Testing::LogCapture log;
     feedback->SendFeedbackWithMail("", "The game & I");
     ASSERT_EQ(http->requests().size(), 1u);
     const Engine::HttpRequest& request = http->requests()[0];
@@ -42,10 +41,20 @@ TEST_F(FeedbackManagerTest, AMessageIsPostedOnceWithTheCommonFormMailAndText) {
     expected.AddField("mail", " "); // an empty reply address is sent as one blank
     expected.AddField("mail_content", "The game & I");
     EXPECT_EQ(request.body, expected.EncodedBody());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "sending feedback with mail:   The game & I"));
 
     test.Frames(3); // the reply is not read and nothing is sent again
     EXPECT_EQ(http->requests().size(), 1u);
+}
+
+TEST_F(FeedbackManagerTest, TheLogSaysThatAMessageWentButNotWhoWroteWhat) {
+    Testing::LogCapture log;
+    feedback->SendFeedbackWithMail("player@example.com", "My card number is 4111");
+    ASSERT_EQ(http->requests().size(), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "sending feedback with mail"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find("player@example.com"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("4111"), std::string::npos) << line.text;
+    }
 }
 
 TEST_F(FeedbackManagerTest, AnEmptyMessageSendsNothing) {
