@@ -2,6 +2,7 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/GameServerRequests.h"
+#include "engine/net/UrlEscape.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <exception>
@@ -77,7 +78,8 @@ namespace {
 std::string ImagePathRequest(const char* request, const std::string& name) {
     const ConnectionInfoManager* connection = Manager::Get<ConnectionInfoManager>();
     const std::string base = connection ? connection->homeURL() : "";
-    return base + request + name;
+    // The name comes from the settings: escaped, it stays inside the one query value.
+    return base + request + Engine::EscapeURL(name);
 }
 } // namespace
 

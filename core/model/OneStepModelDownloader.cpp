@@ -4,6 +4,7 @@
 #include "core/connection/PlayerId.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
+#include "engine/net/UrlEscape.h"
 #include "engine/net/WebRequest.h"
 #include "utilities/extensions/StringExtensions.h"
 #include "utilities/misc/FormFactory.h"
@@ -19,8 +20,9 @@ OneStepModelDownloader::OneStepModelDownloader(std::string gamename, std::string
     : AbstractModelDownloader(std::move(gamename), std::move(homeURL)), mode(mode) {}
 
 std::string OneStepModelDownloader::GetSettingsURL() const {
+    // The id is the device-id file's text: escaped, it stays one path segment.
     return homeURL + GameServerRequests::GetSettingsOneStep + gamename + "/playerId/" +
-           Common::Utils::PlayerId::GetId();
+           Engine::EscapeURL(Common::Utils::PlayerId::GetId());
 }
 
 std::string OneStepModelDownloader::GetTranslationsURL(const std::string& language) const {

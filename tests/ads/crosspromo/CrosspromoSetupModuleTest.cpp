@@ -57,6 +57,12 @@ TEST_F(CrosspromoSetupModuleTest, ThePictureRequestsGoToTheGameServer) {
     EXPECT_EQ(module.GetBackgroundTextureUrl(),
               ServicesTesting::serverUrl +
                   "CrosspromoContainer/ImagePath?filePath=Crosspromo/Background/sky.png");
+    // A name cannot add parameters or leave its folder.
+    harness.settings.SetString("crosspromo.container.backgroundTextureName", "../x.png&debug=1#y z");
+    EXPECT_EQ(
+        module.GetBackgroundTextureUrl(),
+        ServicesTesting::serverUrl +
+            "CrosspromoContainer/ImagePath?filePath=Crosspromo/Background/..%2Fx.png%26debug%3D1%23y%20z");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/TestRuntime.h"
 #include "utilities/json/JsonReader.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -220,6 +221,16 @@ TEST_F(ModelDownloadersTest, OneStepAndContentDownloadsPostTheCommonFormToTheirP
     EXPECT_EQ(http->requests().back().method, "POST");
     EXPECT_EQ(http->requests().back().body,
               "playerId=5e1f0c&platform=android&gamename=crystal-arena&package_id=com.example.crystalarena");
+}
+
+// The player id is the text of the device-id file in the data folder, which anyone can edit.
+TEST(OneStepModelDownloaderTest, ThePlayerIdStaysOnePathSegment) {
+    Testing::TempFolder data;
+    std::ofstream(data.path() / "device-id") << "../../admin?debug=1#x y\n";
+    Testing::TestRuntime test({.persistentPreferences = true, .dataFolder = data.path()});
+    OneStepModelDownloader settings("crystal-arena", home, OneStepModelDownloader::Mode::SETTINGS);
+    EXPECT_EQ(settings.GetSettingsURL(), "http://game.test/game/getSettings/platform/android/gamename/"
+                                         "crystal-arena/playerId/..%2F..%2Fadmin%3Fdebug%3D1%23x%20y");
 }
 
 TEST_F(ModelDownloadersTest, ContentModelsUpdateOnlyKeysTheStoreHolds) {
