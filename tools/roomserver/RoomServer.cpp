@@ -8,6 +8,7 @@
 #include <chrono>
 #include <enet/enet.h>
 #include <poll.h>
+#include <thread>
 
 namespace Tools::Rooms {
 
@@ -17,8 +18,11 @@ namespace {
 
 // Room enough in the kernel for bursts from thousands of clients (capped by the system's limit).
 constexpr int socketBufferBytes = 4 << 20;
-// Events handled from one host before the loop turns to the next.
-constexpr int eventsPerHostPass = 4096;
+// How long a pass waits after a busy one; see Service.
+constexpr auto busyPassInterval = std::chrono::microseconds(1000);
+// ENet takes in at most this many datagrams per call; a host gets at most so many rounds per pass.
+constexpr std::size_t datagramsPerReceive = 256;
+constexpr int roundsPerHostPass = 8;
 
 ClientId IdOf(const ENetPeer* peer) {
     return static_cast<ClientId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -120,29 +124,57 @@ bool RoomServer::Start(std::string& error) {
 }
 
 void RoomServer::Service(int timeoutMs) {
-    int wait = timeoutMs;
-    if (auto deadline = directory_->NextDeadline()) {
-        wait = static_cast<int>(std::clamp<std::int64_t>(*deadline - Now(), 0, timeoutMs));
-    }
-    std::vector<pollfd> sockets;
-    for (auto* host : hosts_) {
-        sockets.push_back({host->socket, POLLIN, 0});
-    }
-    poll(sockets.data(), sockets.size(), wait); // a signal ends the wait early, which is fine
-
-    ENetEvent event;
-    for (auto* host : hosts_) {
-        for (int handled = 0; handled < eventsPerHostPass && enet_host_service(host, &event, 0) > 0;
-             ++handled) {
-            Handle(event);
+    using Clock = std::chrono::steady_clock;
+    if (busy_) {
+        // Every pass walks all of each host's peers a few times, so under load fewer, fuller passes
+        // cost far less than many nearly empty ones, for a delay of at most one interval.
+        auto next = lastPass_ + busyPassInterval;
+        if (auto now = Clock::now(); now < next) {
+            std::this_thread::sleep_for(next - now);
         }
+    } else {
+        int wait = timeoutMs;
+        if (auto deadline = directory_->NextDeadline()) {
+            wait = static_cast<int>(std::clamp<std::int64_t>(*deadline - Now(), 0, timeoutMs));
+        }
+        std::vector<pollfd> sockets;
+        for (auto* host : hosts_) {
+            sockets.push_back({host->socket, POLLIN, 0});
+        }
+        poll(sockets.data(), sockets.size(), wait); // a signal ends the wait early, which is fine
+    }
+    lastPass_ = Clock::now();
+
+    std::size_t handled = 0;
+    for (auto* host : hosts_) {
+        handled += ServiceHost(host);
     }
     directory_->Expire();
     for (auto* host : hosts_) {
         enet_host_flush(host);
     }
+    busy_ = handled > 0;
     stats_.clients = connections_.size();
     stats_.rooms = directory_->roomCount();
+}
+
+std::size_t RoomServer::ServiceHost(ENetHost* host) {
+    // One call sends what is queued and takes in up to 256 datagrams; the events it queued are then
+    // handled without another walk over the peers. Another round only when the socket had more.
+    std::size_t handled = 0;
+    ENetEvent event;
+    for (int round = 0; round < roundsPerHostPass; ++round) {
+        std::size_t before = handled;
+        for (int found = enet_host_service(host, &event, 0); found > 0;
+             found = enet_host_check_events(host, &event)) {
+            Handle(event);
+            ++handled;
+        }
+        if (handled - before < datagramsPerReceive) {
+            break;
+        }
+    }
+    return handled;
 }
 
 void RoomServer::Handle(const ENetEvent& event) {

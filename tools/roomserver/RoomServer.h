@@ -3,6 +3,7 @@
 #include "tools/roomserver/RoomDirectory.h"
 #include "tools/roomserver/ServerStats.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@ private:
         bool greeted = false;
     };
 
+    std::size_t ServiceHost(_ENetHost* host);
     void Handle(const _ENetEvent& event);
     void Receive(ClientId client, Connection& connection, const _ENetEvent& event);
     void Drop(ClientId client, Engine::Rooms::DropReason reason);
@@ -75,6 +77,8 @@ private:
     std::vector<std::uint16_t> ports_;
     std::unordered_map<ClientId, Connection> connections_;
     ClientId nextClient_ = 1;
+    bool busy_ = false; // the last pass handled events
+    std::chrono::steady_clock::time_point lastPass_{};
     ServerStats stats_;
     std::unique_ptr<RoomDirectory> directory_;
 };
