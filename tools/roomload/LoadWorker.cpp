@@ -7,6 +7,7 @@
 #include <enet/enet.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace Tools::RoomLoad {
 
@@ -15,6 +16,10 @@ using namespace Engine::Rooms;
 namespace {
 
 constexpr std::size_t connectsPerPass = 256;
+// Passes at most this often: each walks all the host's peers, so many near-empty ones cost more
+// than the traffic. Received events are stamped up to this late.
+constexpr auto passInterval = std::chrono::microseconds(250);
+constexpr std::size_t datagramsPerReceive = 256;
 constexpr std::uint32_t peerTimeoutMs = 10000;
 constexpr auto joinRetry = std::chrono::milliseconds(20);
 constexpr std::uint8_t scoreCode = 2;
@@ -83,7 +88,7 @@ void LoadWorker::ConnectSome() {
             plan_.serverPort + std::min(client.index / clientsPerHost, plan_.serverHosts - 1));
         client.peer = enet_host_connect(host_, &address, channelCount, 0);
         if (!client.peer) {
-            Gone(client);
+            Gone(client, "no connection could be opened");
             continue;
         }
         client.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(client.index));
@@ -101,47 +106,67 @@ void LoadWorker::Send(Client& client, const ClientMessage& message, bool reliabl
     }
 }
 
-void LoadWorker::Gone(Client& client) {
+void LoadWorker::Gone(Client& client, const char* why) {
     if (client.stage != Stage::Gone) {
+        if (result_.failures.size() < 5) {
+            result_.failures.push_back("client " + std::to_string(client.index) + " at stage " +
+                                       std::to_string(static_cast<int>(client.stage)) + ": " + why);
+        }
         client.stage = Stage::Gone;
         ++shared_.failed;
+    }
+}
+
+void LoadWorker::OnNetwork(const ENetEvent& event) {
+    Client& client = clients_[IndexOf(event.peer) - firstClient_];
+    switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+        ConfigurePeer(event.peer, peerTimeoutMs);
+        client.stage = Stage::Greeting;
+        Send(client, Hello{protocolVersion, "load", std::string("c").append(std::to_string(client.index))},
+             true);
+        break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+        client.peer = nullptr;
+        Gone(client, event.data == 0 ? "connection lost" : "disconnected by the server");
+        break;
+    case ENET_EVENT_TYPE_RECEIVE:
+        if (auto decoded = DecodeServerMessage({event.packet->data, event.packet->dataLength})) {
+            Handle(client, *decoded.message);
+        } else {
+            ++result_.misrouted;
+        }
+        enet_packet_destroy(event.packet);
+        break;
+    case ENET_EVENT_TYPE_NONE:
+        break;
     }
 }
 
 void LoadWorker::Run() {
     ENetEvent event;
     while (!shared_.finish) {
+        auto passStart = LoadClock::now();
         ConnectSome();
-        Advance(LoadClock::now());
-        int waitMs = 1;
-        while (enet_host_service(host_, &event, waitMs) > 0) {
-            waitMs = 0;
-            Client& client = clients_[IndexOf(event.peer) - firstClient_];
-            switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT:
-                ConfigurePeer(event.peer, peerTimeoutMs);
-                client.stage = Stage::Greeting;
-                Send(client,
-                     Hello{protocolVersion, "load", std::string("c").append(std::to_string(client.index))},
-                     true);
-                break;
-            case ENET_EVENT_TYPE_DISCONNECT:
-                client.peer = nullptr;
-                Gone(client);
-                break;
-            case ENET_EVENT_TYPE_RECEIVE:
-                if (auto decoded = DecodeServerMessage({event.packet->data, event.packet->dataLength})) {
-                    Handle(client, *decoded.message);
-                } else {
-                    ++result_.misrouted;
-                }
-                enet_packet_destroy(event.packet);
-                break;
-            case ENET_EVENT_TYPE_NONE:
+        Advance(passStart);
+        // Like the server: one walk over the peers takes in what arrived, and the events it queued
+        // are handled without another; a new round only when ENet's one-call limit was reached.
+        for (int round = 0; round < 8; ++round) {
+            std::size_t handled = 0;
+            for (int found = enet_host_service(host_, &event, 0); found > 0;
+                 found = enet_host_check_events(host_, &event)) {
+                OnNetwork(event);
+                ++handled;
+            }
+            if (handled < datagramsPerReceive) {
                 break;
             }
         }
         enet_host_flush(host_);
+        auto next = passStart + passInterval;
+        if (auto now = LoadClock::now(); now < next) {
+            std::this_thread::sleep_for(next - now);
+        }
     }
     // Goodbyes, then a short wait for the server to take them.
     for (auto& client : clients_) {
@@ -219,7 +244,7 @@ void LoadWorker::Handle(Client& client, const ServerMessage& message) {
         client.stage = Stage::Lobby; // the room is not there yet: ask again soon
         client.retryAt = LoadClock::now() + joinRetry;
     } else if (std::holds_alternative<CreateFailed>(message)) {
-        Gone(client);
+        Gone(client, "its room could not be created");
     } else if (const auto* event = std::get_if<Event>(&message)) {
         OnEvent(client, *event);
     }

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -38,6 +40,7 @@ struct WorkerResult {
     std::uint64_t misrouted = 0;  // from anyone but the partner, or before the run
     std::uint64_t outOfOrder = 0; // a sequence number not above the last one seen
     std::vector<std::uint32_t> latenciesUs;
+    std::vector<std::string> failures; // the first few clients that failed, and why
 };
 
 // Simulated clients on one ENet host (at most 4,095), run by one thread: each connects, pairs with
@@ -70,11 +73,12 @@ private:
     };
 
     void ConnectSome();
+    void OnNetwork(const _ENetEvent& event);
     void Handle(Client& client, const Engine::Rooms::ServerMessage& message);
     void OnEvent(Client& client, const Engine::Rooms::Event& event);
     void Advance(LoadClock::time_point now);
     void Send(Client& client, const Engine::Rooms::ClientMessage& message, bool reliable);
-    void Gone(Client& client);
+    void Gone(Client& client, const char* why);
     Client& Partner(Client& client) { return clients_[(client.index ^ 1) - firstClient_]; }
 
     std::size_t firstClient_;

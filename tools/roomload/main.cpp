@@ -109,6 +109,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roomload: %zu of %zu clients paired, %zu failed\n", shared.paired.load(),
                      options->clients, shared.failed.load());
         stopWorkers();
+        for (auto& worker : workers) {
+            for (const auto& failure : worker->result().failures) {
+                std::fprintf(stderr, "roomload: %s\n", failure.c_str());
+            }
+        }
         return 1;
     }
 
