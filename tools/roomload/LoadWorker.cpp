@@ -15,7 +15,9 @@ using namespace Engine::Rooms;
 
 namespace {
 
-constexpr std::size_t connectsPerPass = 256;
+// New connections a second from one thread: a storm of handshakes would overflow the server's
+// socket and leave some to time out.
+constexpr double connectsPerSecond = 1000;
 // Passes at most this often: each walks all the host's peers, so many near-empty ones cost more
 // than the traffic. Received events are stamped up to this late.
 constexpr auto passInterval = std::chrono::microseconds(250);
@@ -79,8 +81,14 @@ LoadWorker::~LoadWorker() {
     enet_host_destroy(host_);
 }
 
-void LoadWorker::ConnectSome() {
-    for (std::size_t n = 0; n < connectsPerPass && connected_ < clients_.size(); ++n, ++connected_) {
+void LoadWorker::ConnectSome(LoadClock::time_point now) {
+    if (connected_ == 0) {
+        firstConnect_ = now;
+    }
+    auto due = static_cast<std::size_t>(std::chrono::duration<double>(now - firstConnect_).count() *
+                                        connectsPerSecond) +
+               1;
+    for (; connected_ < clients_.size() && connected_ < due; ++connected_) {
         Client& client = clients_[connected_];
         ENetAddress address{};
         enet_address_set_host_ip(&address, "127.0.0.1");
@@ -147,7 +155,7 @@ void LoadWorker::Run() {
     ENetEvent event;
     while (!shared_.finish) {
         auto passStart = LoadClock::now();
-        ConnectSome();
+        ConnectSome(passStart);
         Advance(passStart);
         // Like the server: one walk over the peers takes in what arrived, and the events it queued
         // are handled without another; a new round only when ENet's one-call limit was reached.

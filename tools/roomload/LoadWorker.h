@@ -72,7 +72,7 @@ private:
         LoadClock::time_point retryAt{};
     };
 
-    void ConnectSome();
+    void ConnectSome(LoadClock::time_point now);
     void OnNetwork(const _ENetEvent& event);
     void Handle(Client& client, const Engine::Rooms::ServerMessage& message);
     void OnEvent(Client& client, const Engine::Rooms::Event& event);
@@ -87,6 +87,7 @@ private:
     _ENetHost* host_ = nullptr;
     std::vector<Client> clients_;
     std::size_t connected_ = 0; // how many were asked to connect so far
+    LoadClock::time_point firstConnect_{};
     bool phasesSet_ = false;
     WorkerResult result_;
 };
