@@ -35,6 +35,8 @@ public:
     // True when frames are presented at the display's rate (the loop then needs no pacing).
     virtual bool pacesFrames() const { return false; }
     virtual bool isWindowed() const { return false; }
+    // What draws the frames ("OpenGL 4.5 ... llvmpipe ..."; empty for the null display).
+    virtual std::string driverName() const { return {}; }
     // Asks for a copy of the next frame, taken once it is drawn and before it is shown; the
     // null display draws nothing and never gives one.
     virtual void CaptureNextFrame() {}

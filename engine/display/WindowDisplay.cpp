@@ -139,6 +139,14 @@ public:
 
     void CaptureNextFrame() override { captureNext_ = true; }
 
+    std::string driverName() const override {
+        auto text = [](GLenum name) {
+            const GLubyte* value = glGetString(name);
+            return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
+        };
+        return "OpenGL " + text(GL_VERSION) + ", " + text(GL_RENDERER);
+    }
+
 private:
     void UpdateScreenSize() {
         int width = 0, height = 0;
