@@ -8,7 +8,6 @@
 #include "engine/transform/Transform.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace Engine {
@@ -30,7 +29,8 @@ template <class F> void ParticleSystem::ForEachSystem(bool withChildren, F&& act
 
 void ParticleSystem::Awake() {
     if (useAutoRandomSeed) {
-        randomSeed = static_cast<uint32_t>(Random::Range(0, INT_MAX));
+        // A generator of its own: particle draws leave the shared sequence as it is.
+        randomSeed = static_cast<uint32_t>(Random::NewSeed());
     }
     random_.seed(randomSeed);
     if (main.playOnAwake) {

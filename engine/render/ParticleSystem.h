@@ -26,9 +26,9 @@ struct ParticleRange {
 //
 // It advances after Update each frame by the game frame time (or the unscaled one with
 // `useUnscaledTime`), in equal steps of at most 1/30 s, the same headless or in a window. Random draws
-// come from its own generator seeded by `randomSeed`, which with `useAutoRandomSeed` is drawn
-// from the runtime's seeded random source when the system is created: a run with one seed
-// repeats its particles exactly.
+// come from its own generator seeded by `randomSeed`, which with `useAutoRandomSeed` comes from
+// the runtime's seed stream when the system is created (the shared random sequence is left as
+// it is): a run with one seed repeats its particles exactly.
 class ParticleSystem : public Component {
 public:
     enum class SimulationSpace {

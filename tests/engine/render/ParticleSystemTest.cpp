@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -153,6 +154,15 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticlesAndUnscaledSystemsRun
         return std::pair(a, b);
     };
     EXPECT_EQ(firstSeeds(), firstSeeds());
+    // They leave the shared sequence the game draws from as it is.
+    auto firstDraw = [](bool withParticles) {
+        Testing::TestRuntime run;
+        if (withParticles) {
+            GameObject::Create("a")->AddComponent<ParticleSystem>();
+        }
+        return Random::value();
+    };
+    EXPECT_EQ(firstDraw(true), firstDraw(false));
 
     ParticleSystem* scaled = MakeSystem("scaled");
     ParticleSystem* unscaled = MakeSystem("unscaled");
