@@ -131,6 +131,10 @@ void UISystem::Draw(UIDrawList& list) {
     }
 }
 
+void UISystem::Render() {
+    UpdateLayout();
+}
+
 void UISystem::BeginFrame() {
     UpdateLayout();
     if (EventSystem* eventSystem = currentEventSystem()) {

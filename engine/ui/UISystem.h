@@ -40,6 +40,9 @@ public:
     void Draw(UIDrawList& list);
 
     void BeginFrame() override;
+    // Lays out again after the frame's updates, headless as in a window, so what drawing reads
+    // (and the state at the end of the frame) is the same whether or not anything is drawn.
+    void Render() override;
 
 private:
     std::vector<Canvas*> canvases_;

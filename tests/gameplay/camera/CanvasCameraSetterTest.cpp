@@ -23,7 +23,7 @@ TEST(CanvasCameraSetterTest, PutsTheReferencedCanvasJustBeyondTheCamerasNearPlan
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->nearClipPlane = 0.3f;
     eye->AddComponent<CanvasCameraSetter>()->canvasReference = reference;
-    test.Frames(2); // set up in the first frame, laid out at the start of the next
+    test.Frame(); // set up when it starts, laid out after the frame's updates
     EXPECT_EQ(canvas->renderMode, Engine::Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->worldCamera.Get(), camera);
     EXPECT_FLOAT_EQ(canvas->planeDistance, 0.31f);
