@@ -37,6 +37,26 @@ auto SideProjection(float bottom, float top) {
     };
 }
 
+// Flat four-sided faces joining two rings of as many corners, facing out and tilted by `up`.
+template <class UV>
+void AddBand(MeshBuilder& builder, const std::vector<Vector3>& lower, const std::vector<Vector3>& upper, float up,
+             UV uv) {
+    for (size_t i = 0; i < lower.size(); ++i) {
+        size_t next = (i + 1) % lower.size();
+        std::vector<Vector3> face{lower[i], lower[next], upper[next], upper[i]};
+        builder.AddFlatFace(face, Outward(face, up), uv);
+    }
+}
+
+// Flat triangles joining a ring to a point, facing out and tilted by `up`.
+template <class UV>
+void AddPoint(MeshBuilder& builder, const std::vector<Vector3>& ring, const Vector3& point, float up, UV uv) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+        std::vector<Vector3> face{ring[i], ring[(i + 1) % ring.size()], point};
+        builder.AddFlatFace(face, Outward(face, up), uv);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Mesh> Crystal(int sides, float radius, float height, float tipHeight, float topRadius) {
@@ -46,13 +66,8 @@ std::shared_ptr<Mesh> Crystal(int sides, float radius, float height, float tipHe
     Vector3 tip(0, height + tipHeight, 0);
     auto uv = SideProjection(0, tip.y);
     builder.AddFlatFace(base, Vector3::down(), uv);
-    for (int i = 0; i < sides; ++i) {
-        int next = (i + 1) % sides;
-        std::vector<Vector3> wall{base[i], base[next], top[next], top[i]};
-        builder.AddFlatFace(wall, Outward(wall, 0), uv);
-        std::vector<Vector3> cap{top[i], top[next], tip};
-        builder.AddFlatFace(cap, Outward(cap, 1), uv);
-    }
+    AddBand(builder, base, top, 0, uv);
+    AddPoint(builder, top, tip, 1, uv);
     return builder.Build("Crystal");
 }
 
@@ -60,16 +75,10 @@ std::shared_ptr<Mesh> Gem(int sides, float radius, float tableRadius, float crow
     sides = std::max(3, sides);
     MeshBuilder builder;
     std::vector<Vector3> girdle = Ring(sides, radius, 0), table = Ring(sides, tableRadius, crownHeight);
-    Vector3 point(0, -pavilionDepth, 0);
-    auto uv = SideProjection(point.y, crownHeight);
+    auto uv = SideProjection(-pavilionDepth, crownHeight);
     builder.AddFlatFace(table, Vector3::up(), uv);
-    for (int i = 0; i < sides; ++i) {
-        int next = (i + 1) % sides;
-        std::vector<Vector3> crown{girdle[i], girdle[next], table[next], table[i]};
-        builder.AddFlatFace(crown, Outward(crown, 0.5f), uv);
-        std::vector<Vector3> pavilion{girdle[i], girdle[next], point};
-        builder.AddFlatFace(pavilion, Outward(pavilion, -1), uv);
-    }
+    AddBand(builder, girdle, table, 0.5f, uv);
+    AddPoint(builder, girdle, Vector3(0, -pavilionDepth, 0), -1, uv);
     return builder.Build("Gem");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/object/EngineObject.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,25 @@ protected:
     void Update() override;
     // The material moved (nullptr: nothing to move).
     virtual std::shared_ptr<Engine::Material> TargetMaterial() = 0;
+};
+
+// The same, moving the material of a component of type T on the same object (looked up at first
+// use and kept while it lives); T::material() gives the material T draws with.
+template <class T> class AnimateTextureOffsetOf : public AnimateTextureOffset {
+protected:
+    T* Target() {
+        if (!found_.Get()) {
+            found_ = GetComponent<T>();
+        }
+        return found_.Get();
+    }
+    std::shared_ptr<Engine::Material> TargetMaterial() override {
+        T* target = Target();
+        return target ? target->material() : nullptr;
+    }
+
+private:
+    Engine::Ref<T> found_;
 };
 
 } // namespace Common::Behaviours

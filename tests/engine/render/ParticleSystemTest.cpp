@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/transform/Transform.h"
 #include "tests/engine/math/MathPrinters.h"
+#include "tests/engine/render/FrontNormals.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -199,11 +200,8 @@ TEST_F(ParticleSystemTest, TheRendererDrawsOneCameraFacingSquarePerParticleFarth
     // The particle at z = 10 comes first.
     EXPECT_EQ(mesh->vertices()[0], Vector3(-1, -1, 10));
     EXPECT_EQ(mesh->vertices()[6], Vector3(1, 1, 0));
-    const auto& v = mesh->vertices();
-    const auto triangles = mesh->triangles();
-    for (size_t t = 0; t < triangles.size(); t += 3) {
-        Vector3 front = Vector3::Cross(v[triangles[t + 1]] - v[triangles[t]], v[triangles[t + 2]] - v[triangles[t]]);
-        EXPECT_LT(front.z, 0) << "triangle " << t / 3 << " turns its back on the camera";
+    for (const Vector3& front : Testing::FrontNormals(*mesh)) {
+        EXPECT_LT(front.z, 0) << "a square turns its back on the camera";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/FacetedMeshes.h"
 #include "engine/render/Primitives.h"
 #include "tests/engine/math/MathPrinters.h"
+#include "tests/engine/render/FrontNormals.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,12 +46,11 @@ TEST(PrimitivesTest, ShapesHaveTheirCountsBoundsAndOutwardFacingClockwiseTriangl
         EXPECT_EQ(mesh->bounds().min(), c.min);
         EXPECT_EQ(mesh->bounds().max(), c.max);
         Vector3 centre = mesh->bounds().center;
+        const std::vector<Vector3> fronts = Testing::FrontNormals(*mesh);
         for (size_t t = 0; t < triangles.size(); t += 3) {
             const auto& v = mesh->vertices();
-            Vector3 a = v[triangles[t]], b = v[triangles[t + 1]], d = v[triangles[t + 2]];
-            // Clockwise seen from the front: the first two edges' cross product is the front normal.
-            Vector3 front = Vector3::Cross(b - a, d - a).normalized();
-            Vector3 middle = (a + b + d) / 3;
+            Vector3 front = fronts[t / 3];
+            Vector3 middle = (v[triangles[t]] + v[triangles[t + 1]] + v[triangles[t + 2]]) / 3;
             if (std::string(c.name) != "plane") {
                 EXPECT_GT(Vector3::Dot(front, middle - centre), 0) << "triangle " << t / 3 << " faces inwards";
             } else {

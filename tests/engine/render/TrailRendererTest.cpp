@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
 #include "tests/engine/math/MathPrinters.h"
+#include "tests/engine/render/FrontNormals.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +69,8 @@ TEST(TrailRendererTest, DrawsARibbonFacingTheCameraNarrowingAndFadingToItsOldest
     EXPECT_EQ(ribbon->colors()[0], Color::red());
     EXPECT_EQ(ribbon->colors()[4], Color(1, 0, 0, 0));
     EXPECT_EQ(ribbon->uv()[4], Vector2(1, 0));
-    const auto triangles = ribbon->triangles();
-    for (size_t t = 0; t < triangles.size(); t += 3) {
-        Vector3 front = Vector3::Cross(v[triangles[t + 1]] - v[triangles[t]], v[triangles[t + 2]] - v[triangles[t]]);
-        EXPECT_GT(front.y, 0) << "triangle " << t / 3 << " turns its back on the camera";
+    for (const Vector3& front : Testing::FrontNormals(*ribbon)) {
+        EXPECT_GT(front.y, 0) << "the ribbon turns its back on the camera";
     }
 }
 
