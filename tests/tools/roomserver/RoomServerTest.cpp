@@ -1,7 +1,7 @@
 #include "engine/net/rooms/RoomClient.h"
 #include "engine/net/rooms/protocol/RoomCodec.h"
-#include "tests/support/RawEnetPeer.h"
 #include "tests/support/RoomTesting.h"
+#include "tools/roomserver/RawEnetPeer.h"
 #include "tools/roomserver/RoomServerThread.h"
 
 #include <atomic>
@@ -10,8 +10,8 @@
 
 using namespace Engine::Rooms;
 using Testing::PumpRoomsUntil;
-using Testing::RawEnetPeer;
 using Testing::RoomRecorder;
+using Tools::Rooms::RawEnetPeer;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/net/rooms/RoomClient.h"
 #include "engine/net/rooms/protocol/RoomCodec.h"
-#include "tests/support/RawEnetPeer.h"
 #include "tests/support/RoomTesting.h"
+#include "tools/roomserver/RawEnetPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::vector<std::uint8_t> Bytes(const ServerMessage& message) {
 // counted, reaches no listener, and the client goes on with the sound ones.
 TEST(RoomClientGuards, MessagesThatMakeNoSenseAreDroppedAndCounted) {
     Testing::TestRuntime runtime;
-    auto server = Testing::RawEnetPeer::Listening();
+    auto server = Tools::Rooms::RawEnetPeer::Listening();
     RoomClient client;
     Testing::RoomRecorder recorder(client);
     ASSERT_TRUE(client.Connect(Testing::LoopbackRoomSettings(server.port(), "Me")));

@@ -7,10 +7,11 @@
 struct _ENetHost;
 struct _ENetPeer;
 
-namespace Testing {
+namespace Tools::Rooms {
 
 // One ENet endpoint speaking raw bytes, for tests that send what no well-behaved room client or
-// server would. Nothing happens between calls: Service moves it on.
+// server would (so that only tools/ and the engine speak ENet). Nothing happens between calls:
+// Service moves it on.
 class RawEnetPeer {
 public:
     struct Message {
@@ -50,4 +51,4 @@ private:
     std::vector<Message> received_;
 };
 
-} // namespace Testing
+} // namespace Tools::Rooms

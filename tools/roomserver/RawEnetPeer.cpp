@@ -1,4 +1,4 @@
-#include "tests/support/RawEnetPeer.h"
+#include "tools/roomserver/RawEnetPeer.h"
 
 #include "engine/net/rooms/protocol/EnetSetup.h"
 #include "engine/net/rooms/protocol/RoomProtocol.h"
@@ -7,7 +7,7 @@
 #include <enet/enet.h>
 #include <stdexcept>
 
-namespace Testing {
+namespace Tools::Rooms {
 
 RawEnetPeer RawEnetPeer::Listening() {
     Engine::Rooms::InitialiseEnet();
@@ -107,4 +107,4 @@ void RawEnetPeer::Vanish() {
     connected_ = false;
 }
 
-} // namespace Testing
+} // namespace Tools::Rooms
