@@ -21,7 +21,7 @@ struct _ENetPeer;
 namespace Engine::Rooms {
 
 struct RoomClientSettings {
-    std::string host = "127.0.0.1"; // a name or a numeric address
+    std::string host = "127.0.0.1"; // a numeric address, or a name (resolved, blocking, at Connect)
     std::uint16_t port = 0;
     // A server with several hosts listens on consecutive ports; a connection that cannot be made
     // on one is tried on the next at the following Connect.
