@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// The glare of a bright light seen at its object's position. Nothing is drawn in 3D yet.
+// The glare of a bright light seen at its object's position. Its brightness is kept for the
+// game's behaviours; the drawing shows no flares.
 class LensFlare : public Component {
 public:
     float brightness = 1;

@@ -98,6 +98,14 @@ TEST_F(GlDrawingTest, RedCubeInTheMiddleOfTheBackground) {
     ExpectPixel(frame, Width / 2, Height / 2, {255, 0, 0});
     ExpectPixel(frame, 4, 4, {0, 0, 0});
 
+    // An orthographic view of the unit cube, 2 units high: a square half the frame's height.
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    const FrameImage& flat = DrawFrame();
+    ExpectPixel(flat, Width / 2 + Height / 4 - 4, Height / 2, {255, 0, 0});
+    ExpectPixel(flat, Width / 2 + Height / 4 + 4, Height / 2, {0, 0, 0});
+    camera->orthographic = false;
+
     // Clearing to the sky takes the active scene's sky colour.
     camera->clearFlags = Camera::ClearFlags::Skybox;
     RenderSettings::Active().skyColor = Color(0, 0, 1);
