@@ -19,7 +19,8 @@ class RectTransform;
 //   depth at that distance (nearer geometry covers it). Without a camera it acts as an overlay.
 // - WorldSpace: a rectangle in the world, placed and sized by the game, drawn with the scene's
 //   depth by every camera that draws its layer; `worldCamera` (else the main camera) turns
-//   pointer positions into rays for hits.
+//   pointer positions into rays for hits. A canvas enabled as an overlay and switched to world
+//   space afterwards keeps the overlay's screen-sized placement until the game places it.
 // The 3-D scene is drawn first, then the canvases in the world, then the overlays. The object
 // needs a RectTransform.
 class Canvas : public Component {
