@@ -1,6 +1,5 @@
 #include "app/AppRunner.h"
 
-#include "app/GameContent.h"
 #include "app/ScriptedClicks.h"
 #include "app/StateDigest.h"
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/GameContent.h"
 
 #include <chrono>
 #include <fstream>
@@ -70,7 +70,7 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
 
-    RegisterGameContent();
+    Game::RegisterGameContent();
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);

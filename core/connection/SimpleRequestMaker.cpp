@@ -1,7 +1,7 @@
 #include "core/connection/SimpleRequestMaker.h"
 
+#include "core/connection/FormFactory.h"
 #include "engine/object/GameObject.h"
-#include "utilities/misc/FormFactory.h"
 
 void SimpleRequestMaker::MakeRequest(const std::string& mainUrl, const std::string& requestUrl,
                                      const RequestParameters& parameters, OnSuccess onSuccess,

@@ -1,11 +1,11 @@
 #include "core/model/ModelDownloader.h"
 
 #include "core/connection/GameServerRequests.h"
+#include "core/connection/FormFactory.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/net/WebRequest.h"
-#include "utilities/misc/FormFactory.h"
 
 #include <utility>
 

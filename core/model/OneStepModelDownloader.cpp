@@ -1,13 +1,13 @@
 #include "core/model/OneStepModelDownloader.h"
 
 #include "core/connection/GameServerRequests.h"
+#include "core/connection/FormFactory.h"
 #include "core/connection/PlayerId.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/net/WebRequest.h"
 #include "utilities/extensions/StringExtensions.h"
-#include "utilities/misc/FormFactory.h"
 
 #include <utility>
 

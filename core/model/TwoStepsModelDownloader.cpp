@@ -1,12 +1,12 @@
 #include "core/model/TwoStepsModelDownloader.h"
 
 #include "core/connection/GameServerRequests.h"
+#include "core/connection/FormFactory.h"
 #include "core/model/HiddenFromLogs.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogText.h"
 #include "engine/net/WebRequest.h"
 #include "utilities/extensions/StringExtensions.h"
-#include "utilities/misc/FormFactory.h"
 
 #include <utility>
 

@@ -2,11 +2,11 @@
 
 #include "ads/facade/AdsHandler.h"
 #include "core/managers/Manager.h"
-#include "core/model/ModelManager.h"
-#include "core/states/GameScreenServices.h"
 #include "core/states/UIConnectedState.h"
 #include "engine/object/EngineObject.h"
 #include "engine/object/GameObject.h"
+#include "game/GameScreenServices.h"
+#include "game/ModelManager.h"
 #include "gameplay/audio/GameSound.h"
 #include "services/stats/GameMode.h"
 #include "services/stats/StatsManager.h"

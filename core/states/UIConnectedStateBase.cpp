@@ -2,7 +2,7 @@
 
 #include "core/managers/ConfigurationException.h"
 #include "core/model/AbstractModelManager.h"
-#include "core/states/CanvasManager.h"
+#include "core/screens/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"

@@ -1,9 +1,9 @@
 #include "services/feedback/Feedback.h"
 
 #include "core/connection/GameServerRequests.h"
+#include "core/connection/FormFactory.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
-#include "utilities/misc/FormFactory.h"
 
 namespace Common::Connection {
 

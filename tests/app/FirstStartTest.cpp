@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
-#include "core/states/LoadingState.h"
+#include "core/screens/LoadingState.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/app/GameStart.h"
 #include "ui/menu/MenuState.h"

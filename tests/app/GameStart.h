@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/GameContent.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameContent.h"
 #include "services/policy/PolicyPopupState.h"
 #include "tests/support/TestRuntime.h"
 
@@ -20,7 +20,7 @@ class GameStart {
 public:
     explicit GameStart(const std::filesystem::path& data)
         : test({.persistentPreferences = true, .dataFolder = data}) {
-        App::RegisterGameContent();
+        Game::RegisterGameContent();
         Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
     }
 

@@ -3,9 +3,11 @@
 #include "app/GameContent.h"
 #include "app/scenes/MainScene.h"
 #include "core/managers/Manager.h"
-#include "core/model/ModelManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
+#include "game/GameContent.h"
+#include "game/ModelManager.h"
+#include "game/scenes/MainScene.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
@@ -29,8 +31,8 @@ protected:
         config.device.persistentDataPath = data.path();
         config.serverUrl = serverUrl;
         auto run = std::make_unique<Testing::TestRuntime>(config);
-        App::RegisterGameContent();
-        Engine::SceneManager::LoadScene(App::MainSceneName);
+        Game::RegisterGameContent();
+        Engine::SceneManager::LoadScene(Game::MainSceneName);
         return run;
     }
     static Gameplay::ModelManager& Model() {
@@ -68,7 +70,7 @@ TEST_F(SettingsRunTest, DownloadedSettingsAreSavedAndTheNextRunStartsFromThem) {
         EXPECT_EQ(Tuned(), 7);
         auto forms = server.RequestsTo("/game/getSettingsURL");
         ASSERT_EQ(forms.size(), 1u);
-        EXPECT_EQ(forms[0].form.at(2), (std::pair<std::string, std::string>{"gamename", App::GameName}));
+        EXPECT_EQ(forms[0].form.at(2), (std::pair<std::string, std::string>{"gamename", Game::GameName}));
     }
     {
         Engine::PreferenceStore saved(data.path() / "preferences.sqlite");

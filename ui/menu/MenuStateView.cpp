@@ -1,6 +1,6 @@
 #include "ui/menu/MenuStateView.h"
 
-#include "core/states/views/ViewLayout.h"
+#include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"

@@ -1,6 +1,6 @@
 #include "services/policy/views/PolicyPopupView.h"
 
-#include "core/states/views/ViewLayout.h"
+#include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,6 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/PlayerSession.h"
-#include "core/managers/AutoManagersContainer.h"
 #include "core/managers/Manager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
@@ -279,37 +278,6 @@ TEST_F(ManagersContainerTest, AppendIfNotPresentAddsANamedChildWithoutInitialisi
     EXPECT_EQ(gamma->gameObject()->GetSiblingIndex(), 1);
     EXPECT_EQ(Manager::Get<Gamma>(), gamma);
     EXPECT_EQ(initialised, (std::vector<std::string>{"Alpha", "Beta"}));
-}
-
-TEST_F(ManagersContainerTest, TheAutomaticContainerAppendsTheDefaultHeadOnceInItsOrder) {
-    using Common::Managers::AutoManagersContainer;
-    // The only ad configuration, the default networks, brings the offerwall manager at 9.
-    const std::vector<std::string> withOfferwall = {"ConnectionInfoManager",
-                                                    "StatsManager",
-                                                    "TranslationsManager",
-                                                    "LocalNotificationsManager",
-                                                    "RetentionNotificationsManager",
-                                                    "FeedbackManager",
-                                                    "CrosspromoManager",
-                                                    "TotalPlaytimeManager",
-                                                    "CanvasManager",
-                                                    "TapjoyManager",
-                                                    "StateMachineManager"};
-    AutoManagersContainer* container = nullptr;
-    CoreTesting::BuildScene([&] {
-        container = GameObject::Create("Managers")->AddComponent<AutoManagersContainer>();
-        container->gamename = "some-game";
-    });
-    auto added = container->AppendDefaultManagers();
-    std::vector<std::string> names;
-    for (int i = 0; i < container->gameObject()->childCount(); ++i) {
-        names.push_back(container->gameObject()->GetChild(i)->GetName());
-    }
-    EXPECT_EQ(names, withOfferwall);
-    EXPECT_EQ(added.size(), withOfferwall.size());
-    EXPECT_EQ(Manager::Get<Common::Managers::ConnectionInfoManager>()->gameName, "some-game");
-    EXPECT_EQ(Manager::Get<Common::Managers::StateMachineManager>(), added.back());
-    EXPECT_TRUE(container->AppendDefaultManagers().empty());
 }
 
 TEST(ManagersSessionTest, TheSessionCounterIsRaisedAfterEveryStart) {

@@ -1,7 +1,6 @@
 #include "core/managers/ConfigurationException.h"
 #include "core/managers/ManagersContainer.h"
-#include "core/states/CanvasManager.h"
-#include "core/states/MainMenuSubstate.h"
+#include "core/screens/CanvasManager.h"
 #include "core/states/NimboUIState.h"
 #include "core/states/StateMachineManager.h"
 #include "core/states/UIConnectedState.h"
@@ -21,6 +20,7 @@
 #include "tests/core/support/BuildScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
+#include "ui/menu/MainMenuSubstate.h"
 #include "ui/menu/SubMenuStartParameter.h"
 
 #include <gtest/gtest.h>

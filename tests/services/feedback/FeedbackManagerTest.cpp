@@ -1,10 +1,10 @@
 #include "services/feedback/FeedbackManager.h"
 
 #include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/FormFactory.h"
 #include "engine/net/FakeHttpClient.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
-#include "utilities/misc/FormFactory.h"
 
 #include <gtest/gtest.h>
 

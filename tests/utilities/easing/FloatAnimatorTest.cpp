@@ -3,7 +3,7 @@
 #include "engine/object/EngineObject.h"
 #include "tests/support/TestRuntime.h"
 #include "utilities/easing/Easing.h"
-#include "utilities/misc/TimeScaleHelper.h"
+#include "utilities/time/TimeScaleHelper.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "utilities/extensions/DestroyUtil.h"
 #include "utilities/extensions/TransformExtensions.h"
 #include "utilities/extensions/VersionDependend.h"
-#include "utilities/misc/TimeScaleHelper.h"
+#include "utilities/time/TimeScaleHelper.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
 #include "tests/support/TestRuntime.h"
-#include "utilities/extensions/SpawningExtensions.h"
 #include "utilities/spawning/SpawnerBreeder.h"
+#include "utilities/spawning/SpawningExtensions.h"
 
 #include <gtest/gtest.h>
 #include <memory>

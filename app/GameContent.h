@@ -1,8 +1,0 @@
-#pragma once
-
-namespace App {
-
-// Registers the game's scenes and view templates with the engine. Safe to call more than once.
-void RegisterGameContent();
-
-} // namespace App

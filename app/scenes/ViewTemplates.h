@@ -1,8 +1,0 @@
-#pragma once
-
-namespace App {
-
-// Registers the screens' view templates under "Connectors/". Safe to call more than once.
-void RegisterViewTemplates();
-
-} // namespace App

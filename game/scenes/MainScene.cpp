@@ -1,0 +1,137 @@
+#include "game/scenes/MainScene.h"
+
+#include "ads/crosspromo/CrosspromoManager.h"
+#include "ads/gating/TotalPlaytimeManager.h"
+#include "ads/networks/IronSourceManager.h"
+#include "ads/networks/TapjoyManager.h"
+#include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/WebRequestManager.h"
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/managers/CultureManager.h"
+#include "core/managers/RoutineProvider.h"
+#include "core/startup/SceneActivator.h"
+#include "core/states/StateMachineManager.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/AutoManagersContainer.h"
+#include "game/ModelManager.h"
+#include "game/scenes/Screens.h"
+#include "gameplay/audio/AudioManager.h"
+#include "gameplay/audio/ClipsManager.h"
+#include "gameplay/audio/CommonMixersManager.h"
+#include "gameplay/audio/GameplayMixersManager.h"
+#include "gameplay/audio/SoundsManager.h"
+#include "services/feedback/FeedbackManager.h"
+#include "services/notifications/LocalNotificationsManager.h"
+#include "services/notifications/RetentionNotificationsManager.h"
+#include "services/stats/StatsManager.h"
+#include "services/translations/TranslationsManager.h"
+
+#include <string>
+#include <vector>
+
+namespace Game {
+
+using Engine::GameObject;
+using namespace Common::Managers;
+
+namespace {
+
+template <class T> T* AddManager(GameObject* container) {
+    return GameObject::Create(Engine::Type::Of<T>().Name(), container)->template AddComponent<T>();
+}
+
+struct AudioGroupLayout {
+    const char* name;
+    const char* mixerGroup;
+    bool loop;
+    std::vector<std::string> clips;
+};
+
+// The named sound groups: the music, one source for each movement or skill loop so that
+// stopping one leaves the others playing, and the one-shots of gameplay and of the interface.
+const std::vector<AudioGroupLayout>& AudioGroupLayouts() {
+    static const std::vector<AudioGroupLayout> layouts = {
+        {"Music", "Music", true, {"MenuMusic", "arenaTheme"}},
+        {"Walk", "SFX", true, {"walk"}},
+        {"Glide", "SFX", true, {"glide"}},
+        {"Skill loop", "SFX", true, {"weaponSkillLoop"}},
+        {"Effects", "SFX", false, {"weaponHit", "land", "jump", "weaponSkill", "weaponSkillEnd", "hurryUp"}},
+        {"Interface", "UI", false, {"buttonClick"}},
+    };
+    return layouts;
+}
+
+void AddAudioManager(GameObject* managers) {
+    auto* audio = AddManager<AudioManager>(managers);
+    auto mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
+    for (const auto& layout : AudioGroupLayouts()) {
+        auto* source = GameObject::CreateWith<Engine::AudioSource>(layout.name, audio->gameObject())
+                           ->GetComponent<Engine::AudioSource>();
+        source->playOnAwake = false;
+        source->loop = layout.loop;
+        AudioManager::AudioGroup group;
+        group.audioSource = source;
+        if (mixer) {
+            auto matching = mixer->FindMatchingGroups(layout.mixerGroup);
+            group.audioMixerGroup = matching.empty() ? nullptr : matching.front();
+            source->outputAudioMixerGroup = group.audioMixerGroup;
+        }
+        for (const auto& clip : layout.clips) {
+            group.audioClips.push_back({clip, Engine::Resources::Load<Engine::AudioClip>("Audio/" + clip)});
+        }
+        audio->audioGroups.push_back(std::move(group));
+    }
+}
+
+void AddSoundServices(GameObject* managers) {
+    auto* sounds = AddManager<SoundsManager>(managers);
+    sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
+    if (sounds->mixer) {
+        auto master = sounds->mixer->FindMatchingGroups("Master");
+        sounds->masterMixerGroup = master.empty() ? nullptr : master.front();
+    }
+    AddManager<Common::Audio::ClipsManager>(managers);
+    AddManager<Common::Audio::MixersManager>(managers);
+    AddManager<Gameplay::Audio::MixersManager>(managers);
+    AddAudioManager(managers);
+}
+
+} // namespace
+
+void BuildMainScene(Engine::Scene&) {
+    // Numbers and texts are read with invariant rules before any service parses anything.
+    GameObject::CreateWith<CultureManager>("CultureManager");
+    GameObject::CreateWith<RoutineProvider>("RoutineProvider");
+    GameObject::CreateWith<Utils::SceneActivator>("SceneActivator");
+
+    GameObject* managers = GameObject::CreateWith<AutoManagersContainer>("Managers");
+    managers->GetComponent<AutoManagersContainer>()->gamename = GameName;
+
+    // The default head of the tree, in the order the declared dependencies need.
+    AddManager<ConnectionInfoManager>(managers)->gameName = GameName;
+    AddManager<StatsManager>(managers);
+    AddManager<TranslationsManager>(managers);
+    AddManager<LocalNotificationsManager>(managers);
+    AddManager<RetentionNotificationsManager>(managers);
+    AddManager<FeedbackManager>(managers);
+    AddManager<CrosspromoManager>(managers);
+    AddManager<TotalPlaytimeManager>(managers);
+    AddCanvasManager(managers);
+    AddManager<TapjoyManager>(managers);
+    auto* stateMachine = AddManager<StateMachineManager>(managers);
+
+    // The game's own services.
+    AddManager<WebRequestManager>(managers);
+    AddManager<Gameplay::ModelManager>(managers);
+    AddManager<DataAssetsManager>(managers);
+    AddManager<IronSourceManager>(managers);
+    AddInterfaceServices(managers);
+    AddSoundServices(managers);
+
+    AddScreens(*stateMachine);
+}
+
+} // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scenes/Scene.h"
+
+namespace Game {
+
+inline constexpr const char* MainSceneName = "Main";
+// The game's identifier at the servers and the key of its built-in runtime data.
+inline constexpr const char* GameName = "crystalarena";
+inline constexpr int MainSceneBuildIndex = 1;
+
+// The main scene: the culture setter, the routine provider and the managers container with every
+// service of the game below it, in the order their dependencies need.
+void BuildMainScene(Engine::Scene& scene);
+
+} // namespace Game

@@ -1,0 +1,27 @@
+#include "game/scenes/ViewTemplates.h"
+
+#include "core/screens/DummyState.h"
+#include "core/screens/LoadLevelState.h"
+#include "core/screens/LoadingState.h"
+#include "core/screens/views/DummyStateView.h"
+#include "core/screens/views/LoadLevelStateView.h"
+#include "core/screens/views/LoadingStateView.h"
+#include "engine/resources/Resources.h"
+#include "services/policy/PolicyPopupState.h"
+#include "services/policy/views/PolicyPopupView.h"
+#include "ui/menu/MenuState.h"
+#include "ui/menu/MenuStateView.h"
+#include "ui/toasts/views/ToasterView.h"
+
+namespace Game {
+
+void RegisterViewTemplates() {
+    Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
+    Engine::Resources::RegisterPrefab(States::PolicyPopupState::viewTemplate, States::BuildPolicyPopupView);
+    Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
+    Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
+    Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+}
+
+} // namespace Game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ads/networks/IronSourceManager.h"
+#include "ads/networks/LocalAdMediationService.h"
+#include "ads/networks/TapjoyManager.h"
+#include "core/managers/Manager.h"
+#include "core/managers/ManagersContainer.h"
+#include "core/screens/CanvasManager.h"
+#include "core/screens/LoadingState.h"
+#include "core/states/StateMachineManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "game/ModelManager.h"
+#include "game/scenes/ViewTemplates.h"
+#include "services/policy/PolicyPopupState.h"
+#include "tests/core/support/BuildScene.h"
+#include "ui/menu/MenuState.h"
+
+#include <memory>
+#include <vector>
+
+namespace ScreensTesting {
+
+// A service that records the consent values it is told.
+class ConsentRecorder : public Common::Managers::Manager {
+public:
+    std::vector<bool> consents;
+    void OnConsentSpecified(bool consentAquired) override { consents.push_back(consentAquired); }
+
+protected:
+    void Init() override {}
+};
+class FirstRecorder : public ConsentRecorder {};
+class SecondRecorder : public ConsentRecorder {};
+
+// An ad mediation service whose interstitial is ready when the test says so.
+class ScriptedMediation : public Common::Managers::LocalAdMediationService {
+public:
+    explicit ScriptedMediation(const bool& ready) : ready(ready) {}
+    bool IsInterstitialReady() const override { return ready; }
+
+private:
+    const bool& ready;
+};
+
+// The main scene's screens on the game's services: the loading screen (the starting state), the
+// consent popup and the menu under the state machine, the canvas service, the offerwall and
+// ad-mediation managers, the game's model manager and two consent recorders.
+struct ScreensScene {
+    ScreensScene() {
+        Game::RegisterViewTemplates();
+        CoreTesting::BuildScene([this] {
+            using namespace Common::Managers;
+            Engine::GameObject* root = Engine::GameObject::Create("Managers");
+            root->AddComponent<ManagersContainer>();
+            first = Add<FirstRecorder>(root);
+            machine = Add<StateMachineManager>(root);
+            loading = Add<::States::LoadingState>(machine->gameObject());
+            popup = Add<::States::PolicyPopupState>(machine->gameObject());
+            menu = Add<MainMenu::MenuState>(machine->gameObject());
+            machine->startingState = loading;
+            Add<CanvasManager>(root);
+            Add<TapjoyManager>(root);
+            Add<IronSourceManager>(root)->SetMediationService(
+                std::make_unique<ScriptedMediation>(interstitialReady));
+            model = Add<Gameplay::ModelManager>(root);
+            second = Add<SecondRecorder>(root);
+        });
+    }
+
+    template <class T> static T* Add(Engine::GameObject* parent) {
+        return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
+    }
+
+    bool interstitialReady = false;
+    ConsentRecorder* first = nullptr;
+    ConsentRecorder* second = nullptr;
+    Common::Managers::StateMachineManager* machine = nullptr;
+    States::LoadingState* loading = nullptr;
+    States::PolicyPopupState* popup = nullptr;
+    MainMenu::MenuState* menu = nullptr;
+    Gameplay::ModelManager* model = nullptr;
+};
+
+} // namespace ScreensTesting

@@ -1,9 +1,0 @@
-#include "utilities/reactors/PlaySoundReactor.h"
-
-namespace Common::Behaviours::Reactors {
-
-void PlaySoundReactor::React() {
-    soundConfig.Play(&transform());
-}
-
-} // namespace Common::Behaviours::Reactors
