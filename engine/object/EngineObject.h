@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ private:
 template <class T> class Ref {
 public:
     Ref() = default;
+    // No object; T may still be incomplete here.
+    Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), alive_(object ? object->LifeToken() : nullptr) {}
 
     T* Get() const { return alive_ && *alive_ ? object_ : nullptr; }

@@ -10,6 +10,9 @@
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/Sound.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/WeaponItemDefinition.h"
+#include "gameplay/weapons/WeaponData.h"
 
 namespace {
 

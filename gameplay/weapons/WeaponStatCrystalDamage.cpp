@@ -1,6 +1,6 @@
 #include "gameplay/weapons/WeaponStatCrystalDamage.h"
 
-#include "gameplay/crystals/CrystalType.h"
+#include "gameplay/content/CrystalType.h"
 #include "gameplay/weapons/DescriptionText.h"
 
 #include <algorithm>

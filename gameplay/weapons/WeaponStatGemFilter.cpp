@@ -1,7 +1,7 @@
 #include "gameplay/weapons/WeaponStatGemFilter.h"
 
-#include "gameplay/crystals/CrystalType.h"
-#include "gameplay/crystals/GemType.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
 #include "gameplay/weapons/DescriptionText.h"
 
 #include <algorithm>

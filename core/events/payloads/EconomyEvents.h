@@ -3,15 +3,24 @@
 #include "core/events/payloads/Event.h"
 #include "core/events/payloads/StatsEvent.h"
 #include "core/events/values/ReferenceValue.h"
-#include "economy/chests/Chest.h"
-#include "economy/items/WeaponItemDefinition.h"
-#include "economy/rewards/RewardType.h"
 #include "engine/object/EngineObject.h"
-#include "gameplay/match/GameConfig.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+// The feature types these payloads carry, by pointer only: the features that raise and read the
+// payloads include their definitions.
+class WeaponItemDefinition;
+namespace Chests {
+class Chest;
+}
+namespace Gameplay::Game {
+class GameConfig;
+}
+namespace Rewards {
+class RewardType;
+}
 
 // Economy, menu and analytics payloads of the bus.
 namespace Events {
@@ -122,9 +131,9 @@ class WeaponShardChangedEvent : public Event {
 class WeaponUpgradeEvent : public StatsEvent {
     ENGINE_TYPE(WeaponUpgradeEvent, StatsEvent)
 public:
-    WeaponUpgradeEvent(::WeaponItemDefinition* upgradedWeapon, int32_t silver, int32_t silverDelta,
-                       int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), UpgradedWeapon(upgradedWeapon) {}
+    WeaponUpgradeEvent(Engine::Ref<::WeaponItemDefinition> upgradedWeapon, int32_t silver,
+                       int32_t silverDelta, int32_t gold, int32_t goldDelta)
+        : StatsEvent(silver, silverDelta, gold, goldDelta), UpgradedWeapon(std::move(upgradedWeapon)) {}
 
     Engine::Ref<::WeaponItemDefinition> UpgradedWeapon;
 };

@@ -3,20 +3,30 @@
 #include "core/events/payloads/Event.h"
 #include "core/events/payloads/StatsEvent.h"
 #include "core/events/values/ReferenceValue.h"
-#include "economy/arenas/ArenaConfig.h"
-#include "economy/items/WeaponItemDefinition.h"
 #include "engine/object/EngineObject.h"
-#include "gameplay/crystals/Crystal.h"
-#include "gameplay/crystals/Gem.h"
-#include "gameplay/match/GameConfig.h"
-#include "gameplay/movement/BaseState.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponData.h"
 
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
+
+// The feature types these payloads carry, by pointer only: the features that raise and read the
+// payloads include their definitions.
+class ArenaConfig;
+class Gem;
+class WeaponItemDefinition;
+struct WeaponHitData;
+namespace Crystals {
+class Crystal;
+}
+namespace Gameplay::Game {
+class GameConfig;
+}
+namespace MovementStates {
+class BaseState;
+}
+namespace Weapons {
+class WeaponData;
+}
 
 // Match and gameplay payloads of the bus.
 namespace Events {
@@ -35,8 +45,8 @@ public:
 class WeaponSelectedEvent : public Event {
     ENGINE_TYPE(WeaponSelectedEvent, Event)
 public:
-    explicit WeaponSelectedEvent(::WeaponItemDefinition* weaponItemDefinition)
-        : WeaponItemDefinition(weaponItemDefinition) {}
+    explicit WeaponSelectedEvent(Engine::Ref<::WeaponItemDefinition> weaponItemDefinition)
+        : WeaponItemDefinition(std::move(weaponItemDefinition)) {}
 
     Engine::Ref<::WeaponItemDefinition> WeaponItemDefinition;
 };
@@ -52,21 +62,23 @@ class AttackPerformedEvent : public Event {
 };
 
 // A weapon hit a crystal: an ordinary melee hit (with its contact, DirectDamage NaN) or a special
-// attack's hit (SpecialHit, with its damage and no contact).
+// attack's hit (SpecialHit, with its damage and no contact: WeaponHitData is null).
 class CrystalHitEvent : public Event {
     ENGINE_TYPE(CrystalHitEvent, Event)
 public:
-    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData, ::WeaponHitData weaponHitData,
-                    Crystals::Crystal* crystal)
-        : WeaponData(std::move(weaponData)), WeaponHitData(weaponHitData), CrystalData(crystal),
-          SpecialHit(false), DirectDamage(std::numeric_limits<float>::quiet_NaN()) {}
-    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Crystals::Crystal* crystal,
+    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData,
+                    std::shared_ptr<const ::WeaponHitData> weaponHitData,
+                    Engine::Ref<Crystals::Crystal> crystal)
+        : WeaponData(std::move(weaponData)), WeaponHitData(std::move(weaponHitData)),
+          CrystalData(std::move(crystal)), SpecialHit(false),
+          DirectDamage(std::numeric_limits<float>::quiet_NaN()) {}
+    CrystalHitEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Engine::Ref<Crystals::Crystal> crystal,
                     float directDamage)
-        : WeaponData(std::move(weaponData)), CrystalData(crystal), SpecialHit(true),
+        : WeaponData(std::move(weaponData)), CrystalData(std::move(crystal)), SpecialHit(true),
           DirectDamage(directDamage) {}
 
     std::shared_ptr<Weapons::WeaponData> WeaponData;
-    std::optional<::WeaponHitData> WeaponHitData;
+    std::shared_ptr<const ::WeaponHitData> WeaponHitData;
     Engine::Ref<Crystals::Crystal> CrystalData;
     bool SpecialHit;
     float DirectDamage;
@@ -79,8 +91,8 @@ public:
     // From the hit that destroyed the crystal.
     explicit CrystalDieEvent(const CrystalHitEvent& hit)
         : WeaponData(hit.WeaponData), CrystalData(hit.CrystalData) {}
-    CrystalDieEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Crystals::Crystal* crystal)
-        : WeaponData(std::move(weaponData)), CrystalData(crystal) {}
+    CrystalDieEvent(std::shared_ptr<Weapons::WeaponData> weaponData, Engine::Ref<Crystals::Crystal> crystal)
+        : WeaponData(std::move(weaponData)), CrystalData(std::move(crystal)) {}
 
     std::shared_ptr<Weapons::WeaponData> WeaponData;
     Engine::Ref<Crystals::Crystal> CrystalData;
@@ -90,7 +102,7 @@ public:
 class GemCollectedEvent : public Event {
     ENGINE_TYPE(GemCollectedEvent, Event)
 public:
-    explicit GemCollectedEvent(::Gem* gem) : Gem(gem) {}
+    explicit GemCollectedEvent(Engine::Ref<::Gem> gem) : Gem(std::move(gem)) {}
 
     Engine::Ref<::Gem> Gem;
 };

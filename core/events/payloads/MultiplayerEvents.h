@@ -1,12 +1,16 @@
 #pragma once
 
 #include "core/events/payloads/MultiEvent.h"
-#include "gameplay/match/PlayerInfo.h"
-#include "gameplay/match/SummaryState.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+// The match records these payloads carry, shared and read-only: the features that raise and read
+// the payloads include their definitions (gameplay/content, gameplay/match).
+struct PlayerInfo;
+struct SummaryData;
 
 // Multiplayer notifications and the requests to the active transport, all raised OneTime.
 namespace Events {
@@ -90,19 +94,20 @@ public:
 class OpponentSendedPlayerInfoEvent : public MultiEvent {
     ENGINE_TYPE(OpponentSendedPlayerInfoEvent, MultiEvent)
 public:
-    explicit OpponentSendedPlayerInfoEvent(::PlayerInfo opponentInfo) : OpponentInfo(opponentInfo) {}
+    explicit OpponentSendedPlayerInfoEvent(std::shared_ptr<const ::PlayerInfo> opponentInfo)
+        : OpponentInfo(std::move(opponentInfo)) {}
 
-    ::PlayerInfo OpponentInfo;
+    std::shared_ptr<const ::PlayerInfo> OpponentInfo;
 };
 
 // The opponent's gem summary at the end of the match.
 class OpponentEndedGameEvent : public MultiEvent {
     ENGINE_TYPE(OpponentEndedGameEvent, MultiEvent)
 public:
-    explicit OpponentEndedGameEvent(std::vector<SummaryState::SummaryData> summaryData)
+    explicit OpponentEndedGameEvent(std::shared_ptr<const std::vector<::SummaryData>> summaryData)
         : SummaryData(std::move(summaryData)) {}
 
-    std::vector<SummaryState::SummaryData> SummaryData;
+    std::shared_ptr<const std::vector<::SummaryData>> SummaryData;
 };
 
 // Without a payload: this side has loaded the arena.
@@ -123,18 +128,19 @@ public:
 class SendPlayerInfoAsk : public MultiAsk {
     ENGINE_TYPE(SendPlayerInfoAsk, MultiAsk)
 public:
-    explicit SendPlayerInfoAsk(::PlayerInfo info) : Info(info) {}
+    explicit SendPlayerInfoAsk(std::shared_ptr<const ::PlayerInfo> info) : Info(std::move(info)) {}
 
-    ::PlayerInfo Info;
+    std::shared_ptr<const ::PlayerInfo> Info;
 };
 
 // The local gem summary.
 class SendCollectionAsk : public MultiAsk {
     ENGINE_TYPE(SendCollectionAsk, MultiAsk)
 public:
-    explicit SendCollectionAsk(std::vector<SummaryState::SummaryData> data) : Data(std::move(data)) {}
+    explicit SendCollectionAsk(std::shared_ptr<const std::vector<::SummaryData>> data)
+        : Data(std::move(data)) {}
 
-    std::vector<SummaryState::SummaryData> Data;
+    std::shared_ptr<const std::vector<::SummaryData>> Data;
 };
 
 class SetNicknameAsk : public MultiAsk {

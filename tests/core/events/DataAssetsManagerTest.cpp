@@ -1,9 +1,9 @@
 #include "core/events/registry/DataAssetsManager.h"
 
 #include "core/events/registry/NameHash.h"
-#include "economy/arenas/ArenaConfig.h"
 #include "engine/object/GameObject.h"
-#include "gameplay/match/GameConfig.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/GameConfig.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

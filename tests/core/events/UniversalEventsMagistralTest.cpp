@@ -4,6 +4,8 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "engine/scenes/SceneManager.h"
+#include "gameplay/movement/WeaponHitData.h"
+#include "gameplay/weapons/WeaponData.h"
 #include "tests/support/TestRuntime.h"
 
 #include <cmath>
@@ -288,13 +290,13 @@ TEST_F(BusTest, ADelayedRaiseWaitsRealSecondsWithoutBlocking) {
 
 TEST(Payloads, CrystalHitsTellOrdinaryFromSpecial) {
     auto weapon = std::make_shared<Weapons::WeaponData>("Axe");
-    Events::CrystalHitEvent ordinary(weapon, WeaponHitData{}, nullptr);
+    Events::CrystalHitEvent ordinary(weapon, std::make_shared<const WeaponHitData>(), nullptr);
     Events::CrystalHitEvent special(weapon, nullptr, 12.5f);
     EXPECT_FALSE(ordinary.SpecialHit);
     EXPECT_TRUE(std::isnan(ordinary.DirectDamage));
-    EXPECT_TRUE(ordinary.WeaponHitData.has_value());
+    EXPECT_TRUE(ordinary.WeaponHitData);
     EXPECT_TRUE(special.SpecialHit);
-    EXPECT_FALSE(special.WeaponHitData.has_value());
+    EXPECT_FALSE(special.WeaponHitData);
     EXPECT_EQ(special.DirectDamage, 12.5f);
     EXPECT_EQ(Events::CrystalDieEvent(special).WeaponData, weapon);
 }

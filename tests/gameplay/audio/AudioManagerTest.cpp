@@ -9,6 +9,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "gameplay/audio/AudioClipsChanger.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/WeaponItemDefinition.h"
+#include "gameplay/movement/WeaponHitData.h"
+#include "gameplay/weapons/WeaponData.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -222,8 +226,8 @@ TEST_F(AudioManagerTest, OnlyOrdinaryCrystalHitsPlayTheHitSound) {
     EXPECT_TRUE(recorder->voices.empty());
 
     Bus::Instance().RaiseEvent<Events::CrystalHitEvent>(
-        std::make_shared<Events::CrystalHitEvent>(nullptr, WeaponHitData{}, nullptr), nullptr,
-        Bus::EventLifeTime::OneTime);
+        std::make_shared<Events::CrystalHitEvent>(nullptr, std::make_shared<const WeaponHitData>(), nullptr),
+        nullptr, Bus::EventLifeTime::OneTime);
     EXPECT_EQ(recorder->Started(), std::vector<const AudioClip*>{hit.get()});
 }
 

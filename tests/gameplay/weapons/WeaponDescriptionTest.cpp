@@ -1,6 +1,6 @@
 #include "core/connection/ConnectionInfoManager.h"
-#include "gameplay/crystals/CrystalType.h"
-#include "gameplay/crystals/GemType.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponSkill.h"

@@ -1,5 +1,5 @@
-#include "gameplay/crystals/CrystalType.h"
-#include "gameplay/crystals/GemType.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
 #include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"
 #include "gameplay/weapons/WeaponStatBaseDamage.h"
 #include "gameplay/weapons/WeaponStatCrystalDamage.h"

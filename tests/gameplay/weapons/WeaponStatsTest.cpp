@@ -1,7 +1,7 @@
 #include "gameplay/weapons/WeaponStats.h"
 
-#include "gameplay/crystals/CrystalType.h"
-#include "gameplay/crystals/GemType.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 #include "gameplay/weapons/WeaponSkill.h"
 #include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"

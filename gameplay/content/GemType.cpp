@@ -1,4 +1,4 @@
-#include "gameplay/crystals/GemType.h"
+#include "gameplay/content/GemType.h"
 
 #include "gameplay/weapons/DescriptionText.h"
 

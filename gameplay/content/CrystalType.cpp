@@ -1,4 +1,4 @@
-#include "gameplay/crystals/CrystalType.h"
+#include "gameplay/content/CrystalType.h"
 
 #include "gameplay/weapons/DescriptionText.h"
 
