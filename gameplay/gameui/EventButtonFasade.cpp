@@ -1,4 +1,4 @@
-#include "core/events/components/EventButtonFasade.h"
+#include "gameplay/gameui/EventButtonFasade.h"
 
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/values/EventPropagator.h"
