@@ -4,8 +4,9 @@
 #include "ads/gating/TotalPlaytimeManager.h"
 #include "ads/networks/TapjoyManager.h"
 #include "core/connection/ConnectionInfoManager.h"
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
+#include "game/scenes/Screens.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
@@ -31,7 +32,9 @@ std::vector<Manager*> AutoManagersContainer::AppendDefaultManagers() {
     if (adConfig == AutoManagerAdConfig::DEFAULT_NETWORKS) {
         offerwallAdded = AppendIfNotPresent<TapjoyManager>(added, 9) != nullptr;
     }
-    AppendIfNotPresent<StateMachineManager>(added, offerwallAdded ? 10 : 9);
+    if (auto* stateMachine = AppendIfNotPresent<StateMachineManager>(added, offerwallAdded ? 10 : 9)) {
+        Game::AddDeveloperTools(*stateMachine);
+    }
     return added;
 }
 

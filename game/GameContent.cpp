@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "engine/scenes/SceneManager.h"
+#include "game/GameScreenServices.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/ViewTemplates.h"
@@ -11,6 +12,7 @@ void RegisterGameContent() {
     Engine::SceneManager::RegisterScene(BootSceneName, BootSceneBuildIndex, BuildBootScene);
     Engine::SceneManager::RegisterScene(MainSceneName, MainSceneBuildIndex, BuildMainScene);
     RegisterViewTemplates();
+    GameScreenServices::Install();
 }
 
 } // namespace Game

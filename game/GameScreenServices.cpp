@@ -1,34 +1,87 @@
 #include "game/GameScreenServices.h"
 
 #include "ads/banners/AdsContext.h"
+#include "ads/facade/AdsHandler.h"
 #include "ads/gating/GlobalBannerModule.h"
+#include "ads/networks/IronSourceManager.h"
 #include "ads/unlock/AdUnlockHandler.h"
+#include "core/states/StateMachineManager.h"
 #include "game/ModelManager.h"
 #include "gameplay/audio/ClipsManager.h"
+#include "gameplay/audio/GameSound.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "gameplay/audio/Sound.h"
+#include "services/policy/PolicyPopupModule.h"
+#include "services/policy/PolicyPopupState.h"
+#include "services/policy/PolicyPopupStateStartParameter.h"
 #include "services/stats/FPSStatReporter.h"
 #include "services/stats/StatsManager.h"
+#include "ui/colors/ColorManager.h"
 
-namespace States {
+#include <memory>
+#include <utility>
 
-using Common::Managers::Manager;
+namespace Game {
 
-std::string GameScreenServices::AdContext(const Engine::Object& state) {
-    return Common::Managers::AdsContext::StateToStringId(state);
+using namespace Common::Managers;
+
+// The screens' default opening sound is written as its number ahead of the sound list.
+static_assert(static_cast<int32_t>(Gameplay::Audio::GameSound::WINDOW_SLIDE_IN) == 1);
+
+namespace {
+
+GlobalBannerModule* Banner() {
+    const auto* model = Manager::Get<Gameplay::ModelManager>();
+    return model ? model->globalBanner : nullptr;
 }
 
-bool GameScreenServices::BannerEnabled(const Gameplay::ModelManager* model, const Engine::Object& state) {
-    return model && model->globalBanner && model->globalBanner->BannerEnabled(AdContext(state));
+PolicyPopupModule* Policy() {
+    const auto* model = Manager::Get<AbstractModelManager>();
+    return model ? model->policyPopupSettings : nullptr;
 }
 
-bool GameScreenServices::HasToShowGlobalBanner(const Gameplay::ModelManager* model) {
-    return model && model->globalBanner && model->globalBanner->HasToShowGlobalBanner();
+// The state machine, when it holds the consent popup.
+StateMachineManager* MachineWithPolicyPopup() {
+    auto* machine = Manager::Get<StateMachineManager>();
+    return machine && machine->ContainsState<::States::PolicyPopupState>() ? machine : nullptr;
+}
+
+} // namespace
+
+void GameScreenServices::Install() {
+    IGameScreenServices::Install(std::make_shared<GameScreenServices>());
+}
+
+bool GameScreenServices::BannerEnabled(const Engine::Object& screen) {
+    GlobalBannerModule* banner = Banner();
+    return banner && banner->BannerEnabled(AdsContext::StateToStringId(screen));
+}
+
+bool GameScreenServices::HasToShowGlobalBanner() {
+    GlobalBannerModule* banner = Banner();
+    return banner && banner->HasToShowGlobalBanner();
+}
+
+void GameScreenServices::TryToShowBanner() {
+    AdsHandler::TryToShowBanner(true);
+}
+
+void GameScreenServices::HideBanner() {
+    AdsHandler::HideBanner();
 }
 
 bool GameScreenServices::IsAdsFree() {
-    const Common::Managers::AdUnlockHandler* handler = Common::Managers::AdUnlockHandler::get();
+    const AdUnlockHandler* handler = AdUnlockHandler::get();
     return handler && handler->IsAdsFree();
+}
+
+void GameScreenServices::TryToShowInterstitial(const Engine::Object& screen, AdReason reason) {
+    AdsHandler::TryToShowVideo(AdsContext::StateToStringId(screen), reason, false);
+}
+
+bool GameScreenServices::IsInterstitialReady() {
+    const auto* mediation = Manager::Get<IronSourceManager>();
+    return mediation && mediation->isInterstitialReady();
 }
 
 void GameScreenServices::PlayGUISound(Gameplay::Audio::GameSound value) {
@@ -42,12 +95,52 @@ void GameScreenServices::PlayGUISound(Gameplay::Audio::GameSound value) {
     sound.Play();
 }
 
-void GameScreenServices::SetFPSMode(Common::Managers::GameMode mode) {
-    const auto* stats = Manager::Get<Common::Managers::StatsManager>();
-    Common::Managers::FPSStatReporter* reporter = nullptr;
+void GameScreenServices::SetFPSMode(GameMode mode) {
+    const auto* stats = Manager::Get<StatsManager>();
+    FPSStatReporter* reporter = nullptr;
     if (stats && stats->TryToGetReporter(reporter)) {
         reporter->SetGameMode(mode);
     }
 }
 
-} // namespace States
+std::optional<Engine::Color> GameScreenServices::ColorFor(const GameUI::ColorRepeater& category) {
+    const auto* colors = Manager::Get<GameUI::ColorManager>();
+    return colors ? std::optional(colors->GetColorForCategory(category)) : std::nullopt;
+}
+
+bool GameScreenServices::PolicyPopupsEnabled() {
+    PolicyPopupModule* policy = Policy();
+    return policy && policy->GetEnabled();
+}
+
+bool GameScreenServices::AllowToStart() {
+    return PolicyPopupModule::AllowToStart();
+}
+
+bool GameScreenServices::PushDuePolicyPopup(const Engine::Object& screen, std::function<void()> onFinish) {
+    PolicyPopupModule* policy = Policy();
+    if (!policy || !policy->ShouldShowInState(screen)) {
+        return false;
+    }
+    StateMachineManager* machine = MachineWithPolicyPopup();
+    if (!machine) {
+        return false;
+    }
+    machine->PushState<::States::PolicyPopupState>(
+        ::States::PolicyPopupStateStartParameter::DefaultStartState(policy->GetSettingsForState(screen),
+                                                                    std::move(onFinish)));
+    return true;
+}
+
+bool GameScreenServices::PushPolicyPopup(std::queue<::States::PolicyPopupData> pages,
+                                         std::function<void()> onFinish) {
+    StateMachineManager* machine = MachineWithPolicyPopup();
+    if (!machine) {
+        return false;
+    }
+    machine->PushState<::States::PolicyPopupState>(
+        std::make_shared<::States::PolicyPopupStateStartParameter>(std::move(pages), std::move(onFinish)));
+    return true;
+}
+
+} // namespace Game

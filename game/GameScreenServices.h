@@ -1,36 +1,33 @@
 #pragma once
 
-#include "engine/object/Object.h"
-#include "gameplay/audio/GameSound.h"
-#include "services/stats/GameMode.h"
+#include "core/states/IGameScreenServices.h"
 
-#include <string>
+namespace Game {
 
-namespace Gameplay {
-class ModelManager;
-}
-
-namespace States {
-
-// The services that every game screen calls on its own behalf: interface sounds, frame
-// statistics and the ad switches.
-class GameScreenServices {
+// The game's screen services: the ads facade, the global banner module and the ads-free flag for
+// the ads, the clip cache and the interface mixer group for the sounds, the statistics service's
+// frame-rate reporter, the named colours and the consent popups of the model's consent module.
+class GameScreenServices : public States::IGameScreenServices {
 public:
-    // The screen's ad context: its class name in lower case without "state".
-    static std::string AdContext(const Engine::Object& state);
-    // The global banner module's switch for the screen's ad context; false without the module.
-    static bool BannerEnabled(const Gameplay::ModelManager* model, const Engine::Object& state);
-    // Whether the global banner module wants a banner now (a fresh draw at every call); false
-    // without the module.
-    static bool HasToShowGlobalBanner(const Gameplay::ModelManager* model);
-    // The ads-free flag.
-    static bool IsAdsFree();
+    // Installs a GameScreenServices in the running runtime.
+    static void Install();
 
-    // Plays the interface sound once, without a parent object: the clip cache's clip for it
-    // through the interface group of the game's mixer service.
-    static void PlayGUISound(Gameplay::Audio::GameSound sound);
-    // The frame-rate reporter of the statistics service, when there is one, counts under `mode`.
-    static void SetFPSMode(Common::Managers::GameMode mode);
+    bool BannerEnabled(const Engine::Object& screen) override;
+    bool HasToShowGlobalBanner() override;
+    void TryToShowBanner() override;
+    void HideBanner() override;
+    bool IsAdsFree() override;
+    void TryToShowInterstitial(const Engine::Object& screen, Common::Managers::AdReason reason) override;
+    bool IsInterstitialReady() override;
+
+    void PlayGUISound(Gameplay::Audio::GameSound sound) override;
+    void SetFPSMode(Common::Managers::GameMode mode) override;
+    std::optional<Engine::Color> ColorFor(const GameUI::ColorRepeater& category) override;
+
+    bool PolicyPopupsEnabled() override;
+    bool AllowToStart() override;
+    bool PushDuePolicyPopup(const Engine::Object& screen, std::function<void()> onFinish) override;
+    bool PushPolicyPopup(std::queue<States::PolicyPopupData> pages, std::function<void()> onFinish) override;
 };
 
-} // namespace States
+} // namespace Game

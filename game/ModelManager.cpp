@@ -15,6 +15,7 @@
 #include "economy/items/ItemsUpgradeRequirementsModule.h"
 #include "economy/items/ItemsUpgradeStatsModule.h"
 #include "economy/rewards/LootModule.h"
+#include "game/DefaultModelModules.h"
 #include "multiplayer/bot/BotSettingsModule.h"
 #include "services/notifications/RetentionNotificationsTextsModule.h"
 #include "services/rankings/ScoringRequirementsModule.h"
@@ -69,6 +70,10 @@ std::vector<std::unique_ptr<ModelModule>> ModelManager::ConstructModelModules() 
     fb = Add<FBFanpageModule>(modules);
     gamesPlayedBasedRateUsReminderModule = Add<GamesPlayedBasedRateUsReminderModule>(modules);
     return modules;
+}
+
+void ModelManager::AppendDefaultModules() {
+    Game::AppendDefaultModelModules(*this);
 }
 
 } // namespace Gameplay

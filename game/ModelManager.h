@@ -64,6 +64,7 @@ public:
 
 protected:
     std::vector<std::unique_ptr<Common::Model::ModelModule>> ConstructModelModules() override;
+    void AppendDefaultModules() override;
 };
 
 } // namespace Gameplay

@@ -1,19 +1,11 @@
 #include "core/model/AbstractModelManager.h"
 
-#include "ads/crosspromo/CrosspromoSetupModule.h"
-#include "ads/gating/AllInOneAdRequirementsModule.h"
-#include "ads/gating/CommonAdSettingsModule.h"
-#include "ads/waterfall/AdWaterfallOrdersModule.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/model/HiddenFromLogs.h"
-#include "economy/achievements/AchievementsModule.h"
+#include "core/screens/StartingPolicyShowState.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "services/notifications/RetentionNotificationsTextsModule.h"
-#include "services/policy/PolicyPopupModule.h"
-#include "services/policy/StartingPolicyShowState.h"
-#include "services/rankings/RankingsModule.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <exception>
@@ -31,14 +23,7 @@ void AbstractModelManager::Init() {
 
 void AbstractModelManager::ConstructModulesAndStartDownload() {
     modules_ = ConstructModelModules();
-    commonAdSettings = Append<CommonAdSettingsModule>();
-    policyPopupSettings = Append<PolicyPopupModule>();
-    crosspromoSettings = Append<CrosspromoSetupModule>();
-    allInOneAdRequirements = Append<AllInOneAdRequirementsModule>();
-    rankingsSettings = Append<RankingsModule>();
-    achievementsSettings = Append<AchievementsModule>();
-    AddIfNotAlreadyAdded<AdWaterfallOrdersModule>();
-    AddIfNotAlreadyAdded<RetentionNotificationsTextsModule>();
+    AppendDefaultModules();
 
     modulesContext_ = std::make_unique<ModelModuleContext>();
     modelDescription_ = std::make_shared<ModelDescription>(modelVersion());

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Common::Managers {
@@ -25,9 +26,10 @@ class PolicyPopupModule;
 class RankingsModule;
 
 // Owns the game's settings model. When initialised it builds the settings modules (the concrete
-// manager's, then the default ones), lets each declare its keys, loads the model (the saved copy
-// or the defaults), starts the download, applies the built-in "Game/settings" over the model and
-// hands the live store to every module. Each module is told when the model counts as downloaded:
+// manager's, then the default ones that the game's model managers append, game/DefaultModelModules),
+// lets each declare its keys, loads the model (the saved copy or the defaults), starts the
+// download, applies the built-in "Game/settings" over the model and hands the live store to every
+// module. Each module is told when the model counts as downloaded:
 // when the download arrives, or, on a start after the consent policy was accepted, 14 s after
 // initialisation when it has not arrived by then (and again when it arrives later).
 class AbstractModelManager : public Manager {
@@ -40,7 +42,8 @@ public:
     Common::Model::SafeModel::Mode modelMode = Common::Model::SafeModel::Mode::TWO_STEPS_SETTINGS;
     std::optional<std::vector<std::string>> forbiddenToLogFromSafeModel;
 
-    // The default modules, also in the module list (nullptr before initialisation).
+    // The default modules, also in the module list (nullptr before initialisation and in a model
+    // without them).
     CommonAdSettingsModule* commonAdSettings = nullptr;
     PolicyPopupModule* policyPopupSettings = nullptr;
     CrosspromoSetupModule* crosspromoSettings = nullptr;
@@ -59,6 +62,23 @@ public:
     Common::Model::SafeModel* safeModel() const { return safeModel_.get(); }
     // All modules in declaration and notification order.
     const std::vector<std::unique_ptr<Common::Model::ModelModule>>& modules() const { return modules_; }
+
+    // Appends a new T to the module list; for AppendDefaultModules.
+    template <class T, class... Args> T* AppendModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T* added = module.get();
+        modules_.push_back(std::move(module));
+        return added;
+    }
+    // Appends a new T unless a module of exactly type T is in the list already.
+    template <class T> void AppendModuleIfMissing() {
+        for (const auto& module : modules_) {
+            if (typeid(*module) == typeid(T)) {
+                return;
+            }
+        }
+        AppendModule<T>();
+    }
 
     virtual bool ModelCheck();
     // Marks the model downloaded and tells every module, in list order (again on a second call).
@@ -80,24 +100,13 @@ protected:
     virtual void ConstructModulesAndStartDownload();
     // The concrete manager's modules, in order.
     virtual std::vector<std::unique_ptr<Common::Model::ModelModule>> ConstructModelModules() = 0;
+    // Appends the modules that follow the concrete manager's own (and fills the default-module
+    // fields); none here. The game's model managers append the game's default set.
+    virtual void AppendDefaultModules() {}
 
 private:
     void StopRoutinesAndDownload();
     void LoadDefaultSettings();
-    template <class T> T* Append() {
-        auto module = std::make_unique<T>();
-        T* added = module.get();
-        modules_.push_back(std::move(module));
-        return added;
-    }
-    template <class T> void AddIfNotAlreadyAdded() {
-        for (const auto& module : modules_) {
-            if (typeid(*module) == typeid(T)) {
-                return;
-            }
-        }
-        Append<T>();
-    }
 
     float assumeModelDownloaded = 14.0f;
     float waitTimeForSettings = 30.0f;

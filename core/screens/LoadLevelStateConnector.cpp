@@ -1,11 +1,10 @@
 #include "core/screens/LoadLevelStateConnector.h"
 
-#include "core/managers/Manager.h"
+#include "core/states/IGameScreenServices.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/colors/ColorManager.h"
 
 namespace States {
 
@@ -34,9 +33,9 @@ void LoadLevelStateConnector::SetBackgroundColor() {
         background->sprite = sprite;
         return;
     }
-    const auto* colors = Common::Managers::Manager::Get<GameUI::ColorManager>();
-    if (colors && BackgroundImageColor) {
-        background->color = colors->GetColorForCategory(*BackgroundImageColor);
+    IGameScreenServices* services = IGameScreenServices::Installed();
+    if (services && BackgroundImageColor) {
+        background->color = services->ColorFor(*BackgroundImageColor).value_or(background->color);
     }
 }
 

@@ -1,11 +1,12 @@
 #include "core/screens/LoadingState.h"
 
-#include "ads/networks/IronSourceManager.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/GameServerRequests.h"
 #include "core/connection/ServerURL.h"
+#include "core/managers/ConfigurationException.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/model/AbstractModelManager.h"
+#include "core/screens/StartingPolicyShowState.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
@@ -13,12 +14,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "services/policy/PolicyPopupModule.h"
-#include "services/policy/PolicyPopupState.h"
-#include "services/policy/PolicyPopupStateStartParameter.h"
-#include "services/policy/StartingPolicyShowState.h"
-#include "ui/colors/ColorManager.h"
-#include "ui/menu/MenuState.h"
 
 #include <queue>
 
@@ -41,9 +36,9 @@ void LoadingState::StartState(std::shared_ptr<Common::Managers::States::StartPar
     Engine::Image* logo = connector()->logoImage.Get();
     if (logoBlackResource) {
         logo->sprite = logoBlackResource;
-    } else if (const auto* colors = Manager::Get<GameUI::ColorManager>();
-               colors && LogoImageNotPresentColor) {
-        logo->color = colors->GetColorForCategory(*LogoImageNotPresentColor);
+    } else if (IGameScreenServices* services = IGameScreenServices::Installed();
+               services && LogoImageNotPresentColor) {
+        logo->color = services->ColorFor(*LogoImageNotPresentColor).value_or(logo->color);
     }
 }
 
@@ -57,7 +52,8 @@ void LoadingState::UpdateState() {
             }
             return;
         }
-        if (model->policyPopupSettings && model->policyPopupSettings->GetEnabled()) {
+        if (IGameScreenServices* services = IGameScreenServices::Installed();
+            services && services->PolicyPopupsEnabled()) {
             ShowRodoPolicy();
             return;
         }
@@ -81,24 +77,28 @@ bool LoadingState::wasRodoShown() {
 void LoadingState::TryToGoToTitle() {
     SpecifyConsent(true);
     const bool timeCondition = Now() > endTime;
-    if (Common::Managers::PolicyPopupModule::AllowToStart() && (timeCondition || InterstitialAdsCheck())) {
+    IGameScreenServices* services = IGameScreenServices::Installed();
+    if (services && services->AllowToStart() && (timeCondition || InterstitialAdsCheck())) {
         SetMainMenuState();
     }
 }
 
 void LoadingState::SetMainMenuState() {
-    Manager::Get<StateMachineManager>()->PushState<MainMenu::MenuState>();
+    if (!mainMenuState) {
+        throw Common::Managers::ConfigurationException("No main menu state set for " +
+                                                       Engine::Type::OfObject(*this).FullName() + "!");
+    }
+    Manager::Get<StateMachineManager>()->PushState(*mainMenuState);
 }
 
 void LoadingState::ShowRodoPolicy() {
-    auto* machine = Manager::Get<StateMachineManager>();
-    if (!machine || !machine->ContainsState<PolicyPopupState>()) {
+    IGameScreenServices* services = IGameScreenServices::Installed();
+    if (!services) {
         return;
     }
     std::queue<PolicyPopupData> pages;
     pages.push(GetDefaultRodoData());
-    machine->PushState<PolicyPopupState>(
-        std::make_shared<PolicyPopupStateStartParameter>(std::move(pages), [this] { OnRodoAccepted(); }));
+    services->PushPolicyPopup(std::move(pages), [this] { OnRodoAccepted(); });
 }
 
 void LoadingState::OnRodoAccepted() {
@@ -154,8 +154,8 @@ std::string LoadingState::ConstructRodoFullPolicyURL() {
 }
 
 bool LoadingState::InterstitialAdsCheck() {
-    const auto* mediation = Manager::Get<Common::Managers::IronSourceManager>();
-    return mediation && mediation->isInterstitialReady();
+    IGameScreenServices* services = IGameScreenServices::Installed();
+    return services && services->IsInterstitialReady();
 }
 
 } // namespace States

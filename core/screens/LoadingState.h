@@ -2,14 +2,17 @@
 
 #include "core/screens/LoadingStateConnector.h"
 #include "core/states/NimboUIState.h"
-#include "services/policy/PolicyPopupData.h"
-#include "ui/colors/ColorRepeater.h"
+#include "core/states/PolicyPopupData.h"
+#include "engine/object/Type.h"
 
 #include <memory>
 #include <string>
 
 namespace Engine {
 class Sprite;
+}
+namespace GameUI {
+class ColorRepeater;
 }
 
 namespace States {
@@ -29,6 +32,9 @@ public:
 
     // Colour of the logo image when the title picture is missing.
     std::shared_ptr<GameUI::ColorRepeater> LogoImageNotPresentColor;
+    // Scene data: the main menu's state type, pushed once the start may go on (the game's
+    // assembly sets it; a start without it fails with ConfigurationException when the menu is due).
+    const Engine::Type* mainMenuState = nullptr;
 
     LoadingState() { uiTemplateResource = viewTemplate; }
 

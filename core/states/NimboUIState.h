@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ads/facade/AdsHandler.h"
 #include "core/managers/Manager.h"
+#include "core/model/AbstractModelManager.h"
+#include "core/states/GameMode.h"
+#include "core/states/IGameScreenServices.h"
 #include "core/states/UIConnectedState.h"
 #include "engine/object/EngineObject.h"
 #include "engine/object/GameObject.h"
-#include "game/GameScreenServices.h"
-#include "game/ModelManager.h"
-#include "gameplay/audio/GameSound.h"
-#include "services/stats/GameMode.h"
-#include "services/stats/StatsManager.h"
 
 #include <memory>
 #include <utility>
@@ -18,7 +15,7 @@ namespace States {
 
 // The base of every game screen: on top of its view it handles the opening sound, the global
 // banner, the automatic interstitial, the frame-statistics mode and the check for due consent
-// popups.
+// popups, through the game's screen services (IGameScreenServices).
 template <class T> class NimboUIState : public Common::Managers::States::UI::UIConnectedState<T> {
     using Base = Common::Managers::States::UI::UIConnectedState<T>;
 
@@ -26,13 +23,13 @@ public:
     // Whether a screen asks for an interstitial when it starts, and with which reason.
     struct AutoAdsConfig {
         bool autoShowOnStart = true;
-        Common::Managers::StatsManager::AdReason properAdReason =
-            Common::Managers::StatsManager::AdReason::KOVEL_CURRENCY;
+        // The value 0, KOVEL_CURRENCY.
+        Common::Managers::AdReason properAdReason{};
     };
 
-    // Scene data: play a sound when the screen starts, and which.
+    // Scene data: play a sound when the screen starts, and which (1, WINDOW_SLIDE_IN).
     bool playSoundOnStart = false;
-    Gameplay::Audio::GameSound playSoundOnStartSound = Gameplay::Audio::GameSound::WINDOW_SLIDE_IN;
+    Gameplay::Audio::GameSound playSoundOnStartSound{1};
 
     void StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) override {
         Base::StartState(std::move(startParameter));
@@ -44,7 +41,7 @@ public:
         if (playSoundOnStart) {
             PlayGUISound(playSoundOnStartSound);
         }
-        modelManager = Common::Managers::Manager::Get<Gameplay::ModelManager>();
+        modelManager = Common::Managers::Manager::Get<Common::Managers::AbstractModelManager>();
         TryShowBanner();
         if (autoAdsConfig().autoShowOnStart) {
             TryToShowAd();
@@ -53,8 +50,9 @@ public:
     }
 
     void UpdateState() override {
-        if (!canShowBanner() || !GameScreenServices::HasToShowGlobalBanner(modelManager.Get())) {
-            Common::Managers::AdsHandler::HideBanner();
+        IGameScreenServices* services = IGameScreenServices::Installed();
+        if (services && (!canShowBanner() || !services->HasToShowGlobalBanner())) {
+            services->HideBanner();
         }
         this->CheckPolicy(nullptr);
     }
@@ -68,28 +66,38 @@ public:
 
     // Whether this screen may show the banner: its ad context's switch by default.
     virtual bool canShowBanner() const {
-        return GameScreenServices::BannerEnabled(modelManager.Get(), *this);
+        IGameScreenServices* services = IGameScreenServices::Installed();
+        return services && services->BannerEnabled(*this);
     }
     // A new default configuration at every call.
     virtual AutoAdsConfig autoAdsConfig() const { return {}; }
 
     // Plays that interface sound once.
-    void PlayGUISound(Gameplay::Audio::GameSound sound) { GameScreenServices::PlayGUISound(sound); }
+    void PlayGUISound(Gameplay::Audio::GameSound sound) {
+        if (IGameScreenServices* services = IGameScreenServices::Installed()) {
+            services->PlayGUISound(sound);
+        }
+    }
     // Sets the frame-rate reporter's mode when the statistics service has one.
-    void SetFPSMode(Common::Managers::GameMode mode) { GameScreenServices::SetFPSMode(mode); }
+    void SetFPSMode(Common::Managers::GameMode mode) {
+        if (IGameScreenServices* services = IGameScreenServices::Installed()) {
+            services->SetFPSMode(mode);
+        }
+    }
     // Asks for the global banner when this screen allows it and one is due, logging a refusal.
     void TryShowBanner() {
-        if (canShowBanner() && GameScreenServices::HasToShowGlobalBanner(modelManager.Get())) {
-            Common::Managers::AdsHandler::TryToShowBanner(true);
+        IGameScreenServices* services = IGameScreenServices::Installed();
+        if (services && canShowBanner() && services->HasToShowGlobalBanner()) {
+            services->TryToShowBanner();
         }
     }
     // Asks for an interstitial in this screen's ad context unless the player is ads-free.
     void TryToShowAd() {
-        if (GameScreenServices::IsAdsFree()) {
+        IGameScreenServices* services = IGameScreenServices::Installed();
+        if (!services || services->IsAdsFree()) {
             return;
         }
-        Common::Managers::AdsHandler::TryToShowVideo(GameScreenServices::AdContext(*this),
-                                                     autoAdsConfig().properAdReason, false);
+        services->TryToShowInterstitial(*this, autoAdsConfig().properAdReason);
         shownInterstitial = true;
     }
 
@@ -98,7 +106,7 @@ public:
 
 protected:
     // The game's model manager, taken at every start.
-    Engine::Ref<Gameplay::ModelManager> modelManager;
+    Engine::Ref<Common::Managers::AbstractModelManager> modelManager;
 };
 
 } // namespace States

@@ -1,8 +1,6 @@
 #include "core/states/StateMachineManager.h"
 
 #include "core/managers/ConfigurationException.h"
-#include "devtools/developermode/DeveloperModeBehaviour.h"
-#include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +22,9 @@ void StateMachineManager::Init() {
     if (State* starting = startingState.Get()) {
         transitions.push_back({Transition::Mode::PUSH, &Engine::Type::OfObject(*starting), nullptr});
     }
-    Common::Behaviours::DeveloperModeBehaviour::get();
+    if (onInitialised) {
+        onInitialised();
+    }
 }
 
 void StateMachineManager::RegisterStates() {
@@ -36,11 +36,12 @@ void StateMachineManager::RegisterStates() {
             state->PrepareState();
         }
     }
-    using Common::Utils::TestsSuite::TestsSuiteState;
-    if (!statesDictionary.contains(&Engine::Type::Of<TestsSuiteState>())) {
-        Engine::GameObject* object = Engine::GameObject::Create("TestsSuiteState");
-        object->SetParent(gameObject(), true);
-        Register(*object->AddComponent<TestsSuiteState>());
+    for (const DefaultState& missing : defaultStates) {
+        if (!statesDictionary.contains(missing.type)) {
+            Engine::GameObject* object = Engine::GameObject::Create(missing.type->Name());
+            object->SetParent(gameObject(), true);
+            Register(*missing.add(*object));
+        }
     }
 }
 

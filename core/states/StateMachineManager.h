@@ -4,9 +4,11 @@
 #include "core/states/StartParameter.h"
 #include "core/states/State.h"
 #include "engine/object/EngineObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +35,22 @@ public:
     bool prepareStates = false;
     // Release unreferenced assets at start.
     bool unloadUnusedAssets = true;
+
+    // A state the machine adds at start when the tree holds none of its exact type.
+    struct DefaultState {
+        const Engine::Type* type = nullptr;
+        std::function<States::State*(Engine::GameObject& object)> add;
+    };
+    // Set by the game's assembly (game/): the states added when missing, each on a child named
+    // after its type and registered after the tree's own in this order (the developer tests
+    // screen), and what runs last at start (the developer-mode behaviour is made there).
+    std::vector<DefaultState> defaultStates;
+    std::function<void()> onInitialised;
+    template <class T> void AddDefaultState() {
+        defaultStates.push_back({&Engine::Type::Of<T>(), [](Engine::GameObject& object) -> States::State* {
+                                     return object.AddComponent<T>();
+                                 }});
+    }
 
     // A pop followed by a push.
     virtual void SetState(const Engine::Type& stateType,

@@ -1,16 +1,13 @@
 #include "core/states/UIConnectedStateBase.h"
 
 #include "core/managers/ConfigurationException.h"
-#include "core/model/AbstractModelManager.h"
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
+#include "core/states/IGameScreenServices.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "services/policy/PolicyPopupModule.h"
-#include "services/policy/PolicyPopupState.h"
-#include "services/policy/PolicyPopupStateStartParameter.h"
 
 #include <utility>
 
@@ -87,18 +84,10 @@ bool UIConnectedStateBase::CheckPolicy(std::function<void()> onFinish) {
     if (!showsPolicyPopup() || pushedPolicyPopup) {
         return false;
     }
-    auto* model = Manager::Get<AbstractModelManager>();
-    PolicyPopupModule* policy = model ? model->policyPopupSettings : nullptr;
-    if (!policy || !policy->ShouldShowInState(*this)) {
+    ::States::IGameScreenServices* services = ::States::IGameScreenServices::Installed();
+    if (!services || !services->PushDuePolicyPopup(*this, std::move(onFinish))) {
         return false;
     }
-    auto* machine = Manager::Get<StateMachineManager>();
-    if (!machine || !machine->ContainsState<::States::PolicyPopupState>()) {
-        return false;
-    }
-    machine->PushState<::States::PolicyPopupState>(
-        ::States::PolicyPopupStateStartParameter::DefaultStartState(policy->GetSettingsForState(*this),
-                                                                    std::move(onFinish)));
     pushedPolicyPopup = true;
     return true;
 }

@@ -41,7 +41,8 @@ public:
 
     // Pushes the consent popup with the pages due for this screen (and `onFinish`, may be empty)
     // unless this screen shows none, already pushed it since it last started or came back on
-    // top, none is due or no consent popup state is registered; answers whether it pushed.
+    // top, none is due or no consent popup state is registered (the game's screen services
+    // decide the last two); answers whether it pushed.
     bool CheckPolicy(std::function<void()> onFinish);
 
     // The live view, nullptr before start and after finish.

@@ -1,10 +1,12 @@
 #include "game/scenes/Screens.h"
 
-#include "core/screens/CanvasManager.h"
 #include "core/screens/LoadingState.h"
 #include "core/startup/ScreenOrientationManager.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/log/Log.h"
+#include "devtools/developermode/DeveloperModeBehaviour.h"
+#include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
@@ -63,9 +65,17 @@ void AddInterfaceServices(GameObject* managers) {
 
 void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
     GameObject* states = stateMachine.gameObject();
-    stateMachine.startingState = AddNamed<States::LoadingState>(states);
+    auto* loading = AddNamed<States::LoadingState>(states);
+    loading->mainMenuState = &Engine::Type::Of<MainMenu::MenuState>();
+    stateMachine.startingState = loading;
     AddNamed<States::PolicyPopupState>(states);
     AddNamed<MainMenu::MenuState>(states);
+    AddDeveloperTools(stateMachine);
+}
+
+void AddDeveloperTools(Common::Managers::StateMachineManager& stateMachine) {
+    stateMachine.AddDefaultState<Common::Utils::TestsSuite::TestsSuiteState>();
+    stateMachine.onInitialised = [] { Common::Behaviours::DeveloperModeBehaviour::get(); };
 }
 
 } // namespace Game

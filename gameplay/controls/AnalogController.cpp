@@ -1,7 +1,7 @@
 #include "gameplay/controls/AnalogController.h"
 
 #include "core/managers/Manager.h"
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

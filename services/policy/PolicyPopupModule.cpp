@@ -1,9 +1,9 @@
 #include "services/policy/PolicyPopupModule.h"
 
 #include "core/model/AbstractModelManager.h"
+#include "core/screens/StartingPolicyShowState.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "services/policy/StartingPolicyShowState.h"
 #include "utilities/extensions/TextFields.h"
 #include "utilities/misc/Misc.h"
 

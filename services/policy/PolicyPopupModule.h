@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/ModelModule.h"
+#include "core/states/PolicyPopupData.h"
 #include "engine/math/Color.h"
 #include "engine/object/Object.h"
 #include "engine/object/Type.h"
-#include "services/policy/PolicyPopupData.h"
 
 #include <optional>
 #include <queue>

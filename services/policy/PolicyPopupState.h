@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/states/PolicyPopupData.h"
 #include "core/states/UIConnectedState.h"
-#include "services/policy/PolicyPopupData.h"
 #include "services/policy/PolicyPopupStateConnector.h"
 #include "services/policy/PolicyPopupStateStartParameter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/states/PolicyPopupData.h"
 #include "core/states/StartParameter.h"
-#include "services/policy/PolicyPopupData.h"
 
 #include <functional>
 #include <memory>

@@ -5,10 +5,6 @@
 
 namespace Common::Managers {
 
-const char* GameModeName(GameMode mode) {
-    return mode == GameMode::Gameplay ? "Gameplay" : "Interface";
-}
-
 std::string FPSStatReporter::FPSStat::ToString() const {
     return StringExtensions::Formatted("[FPSStat] Fps:{0} Mode:{1} Data:{2}", fps, game_mode_name,
                                        data.value_or(""));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/stats/GameMode.h"
+#include "core/states/GameMode.h"
 #include "services/stats/StatReporter.h"
 
 #include <map>

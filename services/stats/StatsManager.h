@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/Manager.h"
+#include "services/stats/AdReason.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ public:
     };
 
     // Reasons sent with an ad-shown statistic.
-    enum class AdReason { KOVEL_CURRENCY = 0, KOVEL_CHESTSPEEDUP = 1, KOVEL_CHESTREROLL = 2, KOVEL_LOSE = 3 };
+    using AdReason = ::Common::Managers::AdReason;
 
     StatsManager();
     ~StatsManager() override;

@@ -1,6 +1,6 @@
+#include "core/screens/StartingPolicyShowState.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/RunPreferences.h"
-#include "services/policy/StartingPolicyShowState.h"
 #include "tests/app/GameStart.h"
 #include "tests/support/FailingFileLayer.h"
 #include "ui/menu/MenuState.h"

@@ -2,6 +2,7 @@
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/object/GameObject.h"
+#include "game/scenes/Screens.h"
 #include "tests/core/support/StateMachineScene.h"
 #include "tests/support/TestRuntime.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 StateMachineManager* StartMachine(bool sceneHasSuite) {
     return CoreTesting::BuildStateMachine([&](StateMachineManager* machine) {
+        Game::AddDeveloperTools(*machine);
         if (sceneHasSuite) {
             GameObject::Create("Suite", machine->gameObject())->AddComponent<TestsSuiteState>();
         }

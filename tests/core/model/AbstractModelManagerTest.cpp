@@ -8,6 +8,7 @@
 #include "economy/achievements/AchievementsModule.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/DefaultModelModules.h"
 #include "services/notifications/RetentionNotificationsTextsModule.h"
 #include "services/policy/PolicyPopupModule.h"
 #include "services/rankings/RankingsModule.h"
@@ -62,6 +63,7 @@ protected:
         modules.push_back(std::move(module));
         return modules;
     }
+    void AppendDefaultModules() override { Game::AppendDefaultModelModules(*this); }
 };
 
 // The manager's start, its layering of values and its two timing rules. Built-in resources come

@@ -1,8 +1,8 @@
 #include "core/screens/DummyState.h"
 
 #include "core/managers/ManagersContainer.h"
-#include "core/screens/CanvasManager.h"
 #include "core/screens/LoadLevelStartParameters.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "game/scenes/ViewTemplates.h"

@@ -1,9 +1,9 @@
 #include "core/screens/LoadLevelState.h"
 
 #include "core/managers/ManagersContainer.h"
-#include "core/screens/CanvasManager.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelStartParameters.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"

@@ -5,11 +5,12 @@
 #include "ads/networks/TapjoyManager.h"
 #include "core/managers/Manager.h"
 #include "core/managers/ManagersContainer.h"
-#include "core/screens/CanvasManager.h"
 #include "core/screens/LoadingState.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
+#include "game/GameScreenServices.h"
 #include "game/ModelManager.h"
 #include "game/scenes/ViewTemplates.h"
 #include "services/policy/PolicyPopupState.h"
@@ -43,12 +44,13 @@ private:
     const bool& ready;
 };
 
-// The main scene's screens on the game's services: the loading screen (the starting state), the
-// consent popup and the menu under the state machine, the canvas service, the offerwall and
+// The main scene's screens on the game's services (and its screen services): the loading screen (the starting
+// state), the consent popup and the menu under the state machine, the canvas service, the offerwall and
 // ad-mediation managers, the game's model manager and two consent recorders.
 struct ScreensScene {
     ScreensScene() {
         Game::RegisterViewTemplates();
+        Game::GameScreenServices::Install();
         CoreTesting::BuildScene([this] {
             using namespace Common::Managers;
             Engine::GameObject* root = Engine::GameObject::Create("Managers");
@@ -58,6 +60,7 @@ struct ScreensScene {
             loading = Add<::States::LoadingState>(machine->gameObject());
             popup = Add<::States::PolicyPopupState>(machine->gameObject());
             menu = Add<MainMenu::MenuState>(machine->gameObject());
+            loading->mainMenuState = &Engine::Type::Of<MainMenu::MenuState>();
             machine->startingState = loading;
             Add<CanvasManager>(root);
             Add<TapjoyManager>(root);

@@ -4,7 +4,7 @@
 #include "ads/waterfall/AdWaterfall.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/managers/ManagersContainer.h"
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/NimboUIState.h"
 #include "core/states/StateMachineManager.h"
 #include "core/states/UIConnector.h"
@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScreenServices.h"
 #include "game/ModelManager.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
 #include "tests/core/support/BuildScene.h"
@@ -48,6 +49,7 @@ protected:
                 return root;
             });
         }
+        Game::GameScreenServices::Install();
         CoreTesting::BuildScene([this] {
             using namespace Common::Managers;
             GameObject* root = GameObject::Create("Managers");

@@ -1,6 +1,6 @@
 #include "core/managers/ConfigurationException.h"
 #include "core/managers/ManagersContainer.h"
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/NimboUIState.h"
 #include "core/states/StateMachineManager.h"
 #include "core/states/UIConnectedState.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "game/GameScreenServices.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "tests/core/support/BuildScene.h"
@@ -67,6 +68,7 @@ protected:
         Resources::RegisterPrefab("Connectors/Screen", CountedView<ViewConnector>("ScreenView", builds));
         Resources::RegisterPrefab("Connectors/Cover", CountedView<ViewConnector>("CoverView", builds));
         Resources::RegisterPrefab("Connectors/Bare", CountedView<Bare>("BareView", builds));
+        Game::GameScreenServices::Install();
         CoreTesting::BuildScene([this] {
             GameObject* root = GameObject::Create("Managers");
             root->AddComponent<Common::Managers::ManagersContainer>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/AbstractModelManager.h"
+#include "game/DefaultModelModules.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ public:
 
 protected:
     std::vector<std::unique_ptr<Common::Model::ModelModule>> ConstructModelModules() override { return {}; }
+    void AppendDefaultModules() override { Game::AppendDefaultModelModules(*this); }
 };
 
 } // namespace ServicesTesting

@@ -1,4 +1,4 @@
-#include "services/policy/StartingPolicyShowState.h"
+#include "core/screens/StartingPolicyShowState.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"

@@ -1,4 +1,4 @@
-#include "core/screens/CanvasManager.h"
+#include "core/states/CanvasManager.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
