@@ -1,14 +1,14 @@
-#include "app/GameContent.h"
-#include "app/scenes/MainScene.h"
 #include "core/managers/Manager.h"
-#include "core/states/LoadingState.h"
+#include "core/screens/LoadingState.h"
+#include "core/screens/StartingPolicyShowState.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/policy/StartingPolicyShowState.h"
+#include "game/GameContent.h"
+#include "game/scenes/MainScene.h"
 #include "services/translations/TranslateText.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/support/FakeGameServer.h" // PumpUntil
@@ -38,8 +38,8 @@ TEST(LanguageChangeRunTest, TheMenuIsRelabelledAndAMissingKeyKeepsItsDefaultText
     Engine::PlayerPrefs::SetInt(States::LoadingState::keyDefaultRodoShown, 1);
     States::StartingPolicyShowState::SetWasInitialPolicyShown(true);
 
-    App::RegisterGameContent();
-    Engine::SceneManager::LoadScene(App::MainSceneName);
+    Game::RegisterGameContent();
+    Engine::SceneManager::LoadScene(Game::MainSceneName);
     auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
     ASSERT_TRUE(Testing::PumpUntil(
         test, [&] { return machine->IsCurrentStateA<MainMenu::MenuState>(); }, 5000, 0.05));

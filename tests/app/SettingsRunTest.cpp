@@ -1,7 +1,5 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
-#include "app/GameContent.h"
-#include "app/scenes/MainScene.h"
 #include "core/managers/Manager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"

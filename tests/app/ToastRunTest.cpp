@@ -1,5 +1,3 @@
-#include "app/GameContent.h"
-#include "app/scenes/MainScene.h"
 #include "core/managers/Manager.h"
 #include "core/states/CanvasManager.h"
 #include "engine/object/GameObject.h"
@@ -8,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameContent.h"
+#include "game/scenes/MainScene.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/toasts/Toast.h"
@@ -23,8 +23,8 @@ using Common::Managers::Manager;
 // the main canvas, gone once its time and the hide animation are over.
 TEST(ToastRunTest, AToastOfTheRunningGameShowsAboveTheScreenAndGoes) {
     Testing::TestRuntime test;
-    App::RegisterGameContent();
-    Engine::SceneManager::LoadScene(App::MainSceneName);
+    Game::RegisterGameContent();
+    Engine::SceneManager::LoadScene(Game::MainSceneName);
     test.Frames(3);
     auto* toasts = Manager::Get<Common::GameUI::ToastManager>();
     ASSERT_TRUE(toasts);

@@ -1,21 +1,20 @@
-#include "app/GameContent.h"
-#include "app/scenes/MainScene.h"
 #include "core/connection/TimeUtils.h"
 #include "core/connection/WebRequestManager.h"
 #include "core/managers/Manager.h"
-#include "core/model/ModelManager.h"
 #include "engine/scenes/SceneManager.h"
+#include "game/GameContent.h"
+#include "game/ModelManager.h"
+#include "game/scenes/MainScene.h"
 #include "services/policy/PolicyPopupModule.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 // The game's own clients against the real server: the game's main scene started on a loopback
@@ -33,8 +32,8 @@ protected:
         config.device.deviceUniqueIdentifier = "device-1";
         config.serverUrl = server.BaseUrl();
         game = std::make_unique<Testing::TestRuntime>(config);
-        App::RegisterGameContent();
-        Engine::SceneManager::LoadScene(App::MainSceneName);
+        Game::RegisterGameContent();
+        Engine::SceneManager::LoadScene(Game::MainSceneName);
     }
     bool Pump(const std::function<bool()>& done) { return Testing::PumpUntil(*game, done); }
 
@@ -57,7 +56,8 @@ TEST_F(GameAgainstServerTest, AFirstStartGetsItsSettingsTranslationsAndTheServer
 
 TEST_F(GameAgainstServerTest, RankingRequestsMadeTheGamesWayAreAnswered) {
     auto* requests = Manager::Get<WebRequestManager>();
-    const RequestParameters player = {{"platform", "android"}, {"gamename", App::GameName}, {"playerId", "device-1"}};
+    const RequestParameters player = {
+        {"platform", "android"}, {"gamename", Game::GameName}, {"playerId", "device-1"}};
     RequestParameters score = player;
     score.emplace_back("score", "29");
     int posted = 0;

@@ -1,6 +1,6 @@
 #include "ui/toasts/views/ToasterView.h"
 
-#include "core/states/views/ViewLayout.h"
+#include "core/states/ViewLayout.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
