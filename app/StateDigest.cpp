@@ -6,7 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/transform/Transform.h"
-#include "utilities/misc/Md5Hasher.h"
+#include "utilities/hashing/Md5Hasher.h"
 
 #include <cstdio>
 #include <sstream>
@@ -89,8 +89,8 @@ std::string StateDigest::state() const {
 }
 
 std::string StateDigest::ToText() const {
-    return "preferences " + preferences + "\nhistories " + histories + "\ntransforms " + transforms + "\nstate " +
-           state() + "\n";
+    return "preferences " + preferences + "\nhistories " + histories + "\ntransforms " + transforms +
+           "\nstate " + state() + "\n";
 }
 
 } // namespace App

@@ -3,15 +3,15 @@
 // xvfb-run -a -s '-screen 0 1280x1024x24'. By default it draws the drawing benchmark's own
 // arena (bench/scenes/DrawBenchArena); --scene=NAME draws any scene the game registers instead.
 // Run: build-*/bench/draw_frame_bench [--scene=NAME] [benchmark flags]
-#include "app/GameContent.h"
 #include "bench/scenes/DrawBenchArena.h"
 #include "engine/display/Display.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "game/GameContent.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -31,14 +31,15 @@ void DrawFrame(benchmark::State& state) {
     config.persistentPreferences = false;
     config.seed = 1;
     Engine::Runtime runtime(config);
-    auto display = Engine::CreateWindowDisplay({"Drawing benchmark", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
+    auto display =
+        Engine::CreateWindowDisplay({"Drawing benchmark", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
     if (!display) {
         state.SkipWithError("no window with OpenGL 3.3 (run under xvfb-run)");
         return;
     }
     runtime.AddSystem(display.get());
     state.SetLabel(display->driverName());
-    App::RegisterGameContent();
+    Game::RegisterGameContent();
     Engine::SceneManager::RegisterScene(Bench::DrawBenchArenaName, 100, Bench::BuildDrawBenchArena);
     if (!Engine::SceneManager::IsRegistered(sceneName)) {
         state.SkipWithError(("no scene named " + sceneName).c_str());
@@ -55,7 +56,8 @@ void DrawFrame(benchmark::State& state) {
         clock->Advance(FrameSeconds);
         runtime.Step();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     if (Engine::Camera* camera = Engine::Camera::main()) {
         size_t triangles = 0;
         std::vector<Engine::DrawItem> items = Engine::CollectDrawItems(*camera);
