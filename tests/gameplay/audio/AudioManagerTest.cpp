@@ -23,38 +23,10 @@
 #include <vector>
 
 using namespace Engine;
+using AudioTesting::ClipRecorder;
 using Bus = UEM::UniversalEventsMagistral;
 
 namespace {
-
-// Remembers which clip each voice started with and whether it loops.
-class ClipRecorder : public AudioBackend {
-public:
-    struct Voice {
-        const AudioClip* clip;
-        bool loop;
-        bool stopped = false;
-    };
-    std::vector<Voice> voices;
-
-    uint64_t Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) override {
-        voices.push_back({clip.get(), start.loop});
-        return voices.size();
-    }
-    void SetGainAndPan(uint64_t, float, float) override {}
-    void SetPaused(uint64_t, bool) override {}
-    void Stop(uint64_t voice) override { voices.at(voice - 1).stopped = true; }
-    void Finish(uint64_t) override {}
-
-    // The clips of the voices started from the `from`-th on.
-    std::vector<const AudioClip*> Started(size_t from = 0) const {
-        std::vector<const AudioClip*> clips;
-        for (size_t i = from; i < voices.size(); ++i) {
-            clips.push_back(voices[i].clip);
-        }
-        return clips;
-    }
-};
 
 using Entry = AudioManager::StringToAudioClip;
 
@@ -82,20 +54,11 @@ protected:
                                          {nullptr, "land"}};
             audio->eventPropagatorsToAudioClips = {{propagator, "weaponSkill"}, {nullptr, "land"}};
         });
-        recorder = new ClipRecorder();
-        AudioSystem::Current().SetBackend(std::unique_ptr<AudioBackend>(recorder));
+        recorder = AudioTesting::InstallRecorder();
     }
 
     AudioSource* AddGroup(bool loops, std::vector<Entry> clips) {
-        auto* source =
-            GameObject::CreateWith<AudioSource>("group", audio->gameObject())->GetComponent<AudioSource>();
-        source->playOnAwake = false;
-        source->loop = loops;
-        AudioManager::AudioGroup group;
-        group.audioSource = source;
-        group.audioClips = std::move(clips);
-        audio->audioGroups.push_back(std::move(group));
-        return source;
+        return AudioTesting::AddGroup(*audio, loops, std::move(clips));
     }
 
     // The clip the first group holding the name assigns to it now.

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "core/managers/ManagersContainer.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/SoundsManager.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace AudioTesting {
 
@@ -18,6 +23,56 @@ inline std::shared_ptr<Engine::AudioClip> Clip(float seconds, const std::string&
     auto clip = std::make_shared<Engine::AudioClip>(name, name + ".wav");
     clip->SetLength(seconds);
     return clip;
+}
+
+// Remembers which clip each voice started with and whether it loops.
+class ClipRecorder : public Engine::AudioBackend {
+public:
+    struct Voice {
+        const Engine::AudioClip* clip;
+        bool loop;
+        bool stopped = false;
+    };
+    std::vector<Voice> voices;
+
+    uint64_t Start(const std::shared_ptr<Engine::AudioClip>& clip, const Engine::VoiceStart& start) override {
+        voices.push_back({clip.get(), start.loop});
+        return voices.size();
+    }
+    void SetGainAndPan(uint64_t, float, float) override {}
+    void SetPaused(uint64_t, bool) override {}
+    void Stop(uint64_t voice) override { voices.at(voice - 1).stopped = true; }
+    void Finish(uint64_t) override {}
+
+    // The clips of the voices started from the `from`-th on.
+    std::vector<const Engine::AudioClip*> Started(size_t from = 0) const {
+        std::vector<const Engine::AudioClip*> clips;
+        for (size_t i = from; i < voices.size(); ++i) {
+            clips.push_back(voices[i].clip);
+        }
+        return clips;
+    }
+};
+
+// Makes a recorder the audio backend of the current runtime; the runtime owns it.
+inline ClipRecorder* InstallRecorder() {
+    auto* recorder = new ClipRecorder();
+    Engine::AudioSystem::Current().SetBackend(std::unique_ptr<Engine::AudioBackend>(recorder));
+    return recorder;
+}
+
+// A group of the sound service: a source of its own (looping or not) holding the named clips.
+inline Engine::AudioSource* AddGroup(AudioManager& audio, bool loops,
+                                     std::vector<AudioManager::StringToAudioClip> clips) {
+    auto* source = Engine::GameObject::CreateWith<Engine::AudioSource>("group", audio.gameObject())
+                       ->GetComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    source->loop = loops;
+    AudioManager::AudioGroup group;
+    group.audioSource = source;
+    group.audioClips = std::move(clips);
+    audio.audioGroups.push_back(std::move(group));
+    return source;
 }
 
 template <class T> T* AddManager(Engine::GameObject* container) {
