@@ -4,6 +4,8 @@
 
 namespace Weapons {
 
+void WeaponSkillEffect::ApplyEffect(const UEM::EventContext&) {}
+
 std::string WeaponSkillEffect::GetDescription() const {
     return DescriptionText::Translate(TranslationKey, "");
 }

@@ -1,6 +1,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
+#include "gameplay/weapons/EveryXAttackSkill.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponSkill.h"
@@ -27,6 +28,13 @@ using ChanceModifier = WeaponSkill::ChanceModifier;
 using Modifier = WeaponStats::Modifier;
 
 namespace {
+
+// An effect that only describes itself.
+class DescribedEffect : public WeaponSkillEffect {
+public:
+    void ApplyEffect(const std::shared_ptr<WeaponData>&) override {}
+    void DisableEffect() override {}
+};
 
 // The built-in translations of these tests; "stat.chance" is added by the tests that want it.
 const std::string texts = R"(
@@ -62,7 +70,7 @@ protected:
         return asset;
     }
     static std::shared_ptr<WeaponSkillEffect> Effect(const std::string& key) {
-        return Keyed<WeaponSkillEffect>(key);
+        return Keyed<DescribedEffect>(key);
     }
 
     Testing::TempFolder data;
@@ -178,6 +186,16 @@ TEST_F(WeaponDescriptionTest, ASoftMultiplierSkillWritesItsGainAsAPercent) {
     EXPECT_EQ(soft->GetDescription(), "50% MORE COINS");
     soft->softMultiplier = 0.8f;
     EXPECT_EQ(soft->GetDescription(), "20% MORE COINS");
+}
+
+TEST_F(WeaponDescriptionTest, AnEveryXAttacksSkillWritesItsCountFromTwoOn) {
+    Start(R"(, "skill.every": "EVERY {X} ATTACKS")");
+    auto every = Keyed<EveryXAttackSkill>("skill.every");
+    every->effects = {Effect("effect.a")};
+    every->requiredAttacks = 3;
+    EXPECT_EQ(every->GetDescription(), "A EVERY 3 ATTACKS");
+    every->requiredAttacks = 1;
+    EXPECT_EQ(every->GetDescription(), "A EVERY  ATTACKS");
 }
 
 TEST_F(WeaponDescriptionTest, AStatSetJoinsItsPermanentEntriesAndSkillsWithoutSeparator) {
