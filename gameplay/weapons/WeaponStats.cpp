@@ -28,6 +28,12 @@ void WeaponStats::RemoveModifier(const std::shared_ptr<Modifier>& modifier) {
     }
 }
 
+void WeaponStats::RemoveModifiers(const std::vector<std::shared_ptr<Modifier>>& modifiers) {
+    for (const auto& modifier : modifiers) {
+        RemoveModifier(modifier);
+    }
+}
+
 // `operation` (stat, running value, amount) → next value. An entry without a stat leaves the
 // value as it is.
 template <class Operation>

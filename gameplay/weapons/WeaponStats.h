@@ -49,6 +49,8 @@ public:
     void AddModifier(std::shared_ptr<Modifier> modifier);
     // Removes the first occurrence of that very entry from the temporary entries, if any.
     void RemoveModifier(const std::shared_ptr<Modifier>& modifier);
+    // RemoveModifier for each listed entry, one occurrence per listing.
+    void RemoveModifiers(const std::vector<std::shared_ptr<Modifier>>& modifiers);
     const std::vector<std::shared_ptr<Modifier>>& TemporaryModifiers() const { return temporaryModifiers; }
 
     // Damage of the permanent entries only, from 0.
