@@ -11,8 +11,10 @@ namespace Weapons {
 
 class WeaponStats;
 
-// The data asset of one weapon. It refers to its parts and owns none of them.
-class WeaponData : public Engine::Asset {
+// The data asset of one weapon. It refers to its parts and owns none of them. Weapons are owned by
+// shared pointers; whoever holds one by a plain pointer (a reference value) reaches its owner
+// through shared_from_this.
+class WeaponData : public Engine::Asset, public std::enable_shared_from_this<WeaponData> {
 public:
     using Engine::Asset::Asset;
 
