@@ -1,0 +1,34 @@
+#pragma once
+
+#include "utilities/json/Json.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Crystals {
+class CrystalType;
+class GemType;
+} // namespace Crystals
+
+// The crystal colours and gem kinds of the game, read from the content files "Content/CrystalTypes"
+// and "Content/GemTypes": each a list of {"name", "TranslationKey"}, in registry order. Arenas,
+// weapon stats and gem pictures name the types by these names.
+class ContentTypes {
+public:
+    static constexpr const char* CrystalTypesPath = "Content/CrystalTypes";
+    static constexpr const char* GemTypesPath = "Content/GemTypes";
+
+    std::vector<std::shared_ptr<Crystals::CrystalType>> crystalTypes;
+    std::vector<std::shared_ptr<Crystals::GemType>> gemTypes;
+
+    // Both files from the built-in resources.
+    static ContentTypes Load();
+    // Both lists from their JSON; an entry without a name, or with a name already taken, is
+    // refused with an error.
+    static ContentTypes Read(const Common::Utils::Json& crystalTypesFile, const Common::Utils::Json& gemTypesFile);
+
+    // The type of that name; nullptr when there is none.
+    std::shared_ptr<Crystals::CrystalType> FindCrystalType(const std::string& name) const;
+    std::shared_ptr<Crystals::GemType> FindGemType(const std::string& name) const;
+};
