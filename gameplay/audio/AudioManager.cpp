@@ -11,7 +11,7 @@
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/Sound.h"
 #include "gameplay/content/ArenaConfig.h"
-#include "gameplay/content/WeaponItemDefinition.h"
+#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/WeaponData.h"
 
 namespace {
@@ -194,7 +194,7 @@ void AudioManager::OnArenaSelected(const UEM::EventContext& context) {
 
 void AudioManager::OnWeaponSelected(const UEM::EventContext& context) {
     auto selected = context.Translate<Events::WeaponSelectedEvent>();
-    WeaponItemDefinition* weapon = selected ? selected->WeaponItemDefinition.Get() : nullptr;
+    auto* weapon = selected ? selected->WeaponItemDefinition.Get() : nullptr;
     if (weapon && weapon->WeaponData()) {
         ApplyChanger(*this, weapon->WeaponData()->AudioClipsChanger().get());
     }

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "gameplay/audio/AudioClipsChanger.h"
 #include "gameplay/content/ArenaConfig.h"
-#include "gameplay/content/WeaponItemDefinition.h"
+#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/movement/WeaponHitData.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "tests/gameplay/audio/AudioTesting.h"
