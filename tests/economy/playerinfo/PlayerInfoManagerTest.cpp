@@ -1,0 +1,164 @@
+#include "economy/playerinfo/PlayerInfoManager.h"
+
+#include "core/events/UniversalEventsMagistral.h"
+#include "core/events/payloads/EconomyEvents.h"
+#include "core/events/payloads/MatchEvents.h"
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/events/values/IntValue.h"
+#include "core/events/values/ReferenceValue.h"
+#include "economy/items/ItemsManager.h"
+#include "economy/playerinfo/INicknameHolder.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/items/ItemType.h"
+#include "gameplay/items/WeaponItemDefinition.h"
+#include "tests/economy/support/ManagersScene.h"
+#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::GameObject;
+using Bus = UEM::UniversalEventsMagistral;
+
+// The coordinator's side of the nicknames: kept as they are set.
+class NicknameKeeper : public Common::Managers::Manager, public INicknameHolder {
+public:
+    std::string player = "ann";
+    std::string opponent = "Bob the Bot";
+    std::string PlayerNickname() const override { return player; }
+    void SetPlayerNickname(const std::string& nickname) override { player = nickname; }
+    std::string OpponentNickname() const override { return opponent; }
+
+protected:
+    void Init() override {}
+};
+
+// A registry of the shard "sword_shard" and the weapons "sword" and "axe" (indices 1 and 2), two
+// arenas, a backpack holding the axe at level 3, and the player-info service.
+class PlayerInfoManagerTest : public ::testing::Test {
+protected:
+    void Load(int storedTrophies = -1) {
+        if (storedTrophies >= 0) {
+            Engine::PlayerPrefs::SetInt("Player.trophies", storedTrophies);
+        }
+        backpack = GameObject::Create("Backpack")->AddComponent<ItemsTesting::FakeBackpack>();
+        backpack->stacks = {{weaponType, 3, "axe", 1}};
+        backpackReference->SetValue(backpack);
+        EconomyTesting::LoadManagers([&](GameObject* container) {
+            EconomyTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
+                {ArenaConfig::CategoryName, {{"Meadow", meadow}, {"Desert", desert}}}};
+            auto* items = EconomyTesting::AddManager<ItemVInventory::ItemsManager>(container);
+            for (auto [id, weapon] : {std::pair{"sword_shard", false}, {"sword", true}, {"axe", true}}) {
+                GameObject* itemTemplate = GameObject::Create(id, items->gameObject());
+                ItemVInventory::ItemDefinition* definition =
+                    weapon ? itemTemplate->AddComponent<WeaponItemDefinition>()
+                           : itemTemplate->AddComponent<ItemVInventory::ItemDefinition>();
+                definition->_itemType = weapon ? weaponType : shardType;
+                items->items.push_back({itemTemplate, id, nullptr});
+            }
+            playerInfo = EconomyTesting::AddManager<PlayerInfoManager>(container);
+            playerInfo->Trophies = trophies;
+            playerInfo->BackpackReference = backpackReference;
+            nicknames = EconomyTesting::AddManager<NicknameKeeper>(container);
+        });
+        Bus::Instance().RegisterForEvent<Events::PlayerInfoChangedEvent>(
+            UEM::EventCallback::FromLambda([this](const UEM::EventContext&) { ++changes; }), Bus::EventLifeTime::All,
+            Bus::ListenerLifeTime::Scene);
+    }
+    WeaponItemDefinition* Weapon(const std::string& id) const {
+        return Common::Managers::Manager::Get<ItemVInventory::ItemsManager>()->GetTemplate(id)->GetComponent<WeaponItemDefinition>();
+    }
+
+    Testing::TestRuntime test;
+    std::shared_ptr<ItemVInventory::ItemType> weaponType = std::make_shared<ItemVInventory::ItemType>("Weapon");
+    std::shared_ptr<ItemVInventory::ItemType> shardType = std::make_shared<ItemVInventory::ItemType>("Shard");
+    std::shared_ptr<ArenaConfig> meadow = std::make_shared<ArenaConfig>("Meadow");
+    std::shared_ptr<ArenaConfig> desert = std::make_shared<ArenaConfig>("Desert");
+    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
+    std::shared_ptr<ReferenceValue> backpackReference = std::make_shared<ReferenceValue>("Backpack");
+    ItemsTesting::FakeBackpack* backpack = nullptr;
+    PlayerInfoManager* playerInfo = nullptr;
+    NicknameKeeper* nicknames = nullptr;
+    int changes = 0;
+};
+
+TEST_F(PlayerInfoManagerTest, AFirstRunCardAndTheStoredTrophies) {
+    Load();
+    EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(0, 0, 0, 0, 1));
+    EXPECT_FALSE(playerInfo->OpponentInfo);
+    EXPECT_EQ(playerInfo->OpponentWeapon(), nullptr);
+
+    trophies->SetValue(57);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo.Trophies(), 57);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Player.trophies"), 57);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PlayerInfoManagerTest, ALaterRunStartsFromTheStoredTrophies) {
+    Load(420);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(0, 0, 0, 420, 1));
+}
+
+TEST_F(PlayerInfoManagerTest, TheMenusChoicesChangeTheCardOnceEach) {
+    Load();
+    Bus& bus = Bus::Instance();
+    bus.RaiseEvent<Events::ArenaSelectedEvent>(std::make_shared<Events::ArenaSelectedEvent>(desert), nullptr,
+                                              Bus::EventLifeTime::Scene);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo.ArenaIndex(), 1);
+    EXPECT_EQ(changes, 1);
+
+    bus.RaiseEvent<Events::WeaponSelectedEvent>(std::make_shared<Events::WeaponSelectedEvent>(Weapon("axe")), nullptr,
+                                               Bus::EventLifeTime::Scene);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(1, 2, 3, 0, 1));
+    EXPECT_EQ(playerInfo->PlayerWeapon(), Weapon("axe"));
+    EXPECT_EQ(changes, 2);
+
+    // A weapon that is not owned has no level.
+    bus.RaiseEvent<Events::WeaponSelectedEvent>(std::make_shared<Events::WeaponSelectedEvent>(Weapon("sword")), nullptr,
+                                               Bus::EventLifeTime::Scene);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(1, 1, -1, 0, 1));
+    EXPECT_EQ(changes, 3);
+
+    playerInfo->SetGlobalTier(4);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo.GlobalTier(), 4);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(PlayerInfoManagerTest, TheOpponentsCardAndWeapon) {
+    Load();
+    int opponentChanges = 0;
+    Bus::Instance().RegisterForEvent<Events::OpponentInfoChangedEvent>(
+        UEM::EventCallback::FromLambda([&](const UEM::EventContext&) { ++opponentChanges; }), Bus::EventLifeTime::All,
+        Bus::ListenerLifeTime::Scene);
+    playerInfo->SetOpponent(PlayerInfo(0, 2, 1, 80, 2));
+    EXPECT_EQ(opponentChanges, 1);
+    EXPECT_EQ(playerInfo->OpponentWeapon(), Weapon("axe"));
+
+    // Indices that name no weapon read none.
+    playerInfo->SetOpponent(PlayerInfo(0, 0, 1, 80, 2));
+    EXPECT_EQ(playerInfo->OpponentWeapon(), nullptr);
+    playerInfo->SetOpponent(PlayerInfo(0, 40, 1, 80, 2));
+    EXPECT_EQ(playerInfo->OpponentWeapon(), nullptr);
+}
+
+TEST_F(PlayerInfoManagerTest, NicknamesGoThroughTheCoordinator) {
+    Load();
+    EXPECT_EQ(playerInfo->PlayerNickname(), "ANN");
+    EXPECT_EQ(playerInfo->OpponentNickname(), "Bob the Bot");
+    playerInfo->SetPlayerNickname("Zoë");
+    EXPECT_EQ(nicknames->player, "Zoë");
+    EXPECT_EQ(playerInfo->PlayerNickname(), "ZOË");
+
+    // The nickname service's reply: a JSON string is taken; anything else keeps the nickname.
+    for (const char* reply : {"", "null", "42", "\"\"", "{\"nick\": \"x\"}"}) {
+        playerInfo->OnNicknameReceived(reply);
+        EXPECT_EQ(nicknames->player, "Zoë") << reply;
+    }
+    playerInfo->OnNicknameReceived("\"kai\"");
+    EXPECT_EQ(nicknames->player, "kai");
+}
+
+} // namespace
