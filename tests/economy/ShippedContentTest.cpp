@@ -1,0 +1,54 @@
+#include "economy/arenas/ArenaCatalogue.h"
+#include "economy/items/ItemCatalogue.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/ContentTypes.h"
+#include "gameplay/items/ItemType.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The game's own content files read without a single warning or error: four arenas or more, each
+// with its picture and clips, and the weapon catalogue with a shard for every weapon.
+TEST(ShippedContentTest, ReadsWithoutAWarning) {
+    Testing::TestRuntime test;
+    Testing::LogCapture log;
+    ContentTypes types = ContentTypes::Load();
+    ArenaCatalogue arenas = ArenaCatalogue::Load(types, nullptr);
+    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, nullptr);
+
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty()) << log.Texts(Engine::LogLevel::Warning).front();
+    ASSERT_GE(arenas.arenas.size(), 4u);
+    std::set<int32_t> buildIndices;
+    for (const auto& arena : arenas.arenas) {
+        EXPECT_TRUE(arena->Sprite()) << arena->GetName();
+        EXPECT_TRUE(arena->ArenaClipsChanger()) << arena->GetName();
+        EXPECT_GE(arena->BuildIndex(), 2) << arena->GetName(); // 0 and 1 are the boot and main scenes
+        buildIndices.insert(arena->BuildIndex());
+    }
+    EXPECT_EQ(buildIndices.size(), arenas.arenas.size());
+    EXPECT_EQ(arenas.unlockRules.size(), arenas.arenas.size());
+    EXPECT_EQ(arenas.unlockRules.front().trophiesToUnlock, 0); // a rule every player meets
+
+    std::set<std::string> ids;
+    for (const auto& item : items.items) {
+        ids.insert(item.id);
+    }
+    ASSERT_TRUE(items.FindType("Weapon"));
+    for (const auto& arena : arenas.arenas) {
+        EXPECT_TRUE(ids.contains(arena->RecomendedWeaponId())) << arena->GetName();
+    }
+    size_t weapons = 0;
+    for (const auto& id : ids) {
+        if (id.find("_shard") == std::string::npos) {
+            ++weapons;
+            EXPECT_TRUE(ids.contains(id + "_shard")) << id;
+        }
+    }
+    EXPECT_GE(weapons, 4u);
+}
+
+} // namespace
