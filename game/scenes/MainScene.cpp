@@ -17,6 +17,8 @@
 #include "engine/resources/Resources.h"
 #include "game/AutoManagersContainer.h"
 #include "game/ModelManager.h"
+#include "game/scenes/AddManager.h"
+#include "game/scenes/MatchContent.h"
 #include "game/scenes/Screens.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
@@ -38,10 +40,6 @@ using Engine::GameObject;
 using namespace Common::Managers;
 
 namespace {
-
-template <class T> T* AddManager(GameObject* container) {
-    return GameObject::Create(Engine::Type::Of<T>().Name(), container)->template AddComponent<T>();
-}
 
 struct AudioGroupLayout {
     const char* name;
@@ -126,10 +124,12 @@ void BuildMainScene(Engine::Scene&) {
     // The game's own services.
     AddManager<WebRequestManager>(managers);
     AddManager<Gameplay::ModelManager>(managers);
-    AddManager<DataAssetsManager>(managers);
+    auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
+    // The arena scenes are checked for their spawn points once they are registered with them.
+    AddMatchContent(managers, *registry, {});
 
     AddScreens(*stateMachine);
 }

@@ -51,7 +51,10 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Audio.ClipsManager",
                                                "Common.Audio.MixersManager",
                                                "Gameplay.Audio.MixersManager",
-                                               "AudioManager"}));
+                                               "AudioManager",
+                                               "ItemVInventory.ItemsManager",
+                                               "PlayerInfoManager",
+                                               "ArenaUnlockManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }

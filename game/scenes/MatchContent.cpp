@@ -1,0 +1,71 @@
+#include "game/scenes/MatchContent.h"
+
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/events/values/IntValue.h"
+#include "core/events/values/ReferenceValue.h"
+#include "economy/arenas/ArenaUnlockManager.h"
+#include "economy/items/Equipment.h"
+#include "economy/items/ItemCatalogue.h"
+#include "economy/items/ItemsManager.h"
+#include "economy/playerinfo/PlayerInfoManager.h"
+#include "engine/object/GameObject.h"
+#include "game/scenes/AddManager.h"
+#include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/ContentTypes.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
+#include "gameplay/items/ItemType.h"
+
+#include <memory>
+
+namespace Game {
+
+namespace {
+
+template <class T>
+DataAssetsManager::SOCategory Category(const std::string& name, const std::vector<std::shared_ptr<T>>& assets) {
+    DataAssetsManager::SOCategory category{name, {}};
+    for (const auto& asset : assets) {
+        category.Items.push_back({asset->GetName(), asset});
+    }
+    return category;
+}
+
+} // namespace
+
+void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
+                     const ArenaCatalogue::SceneSpawnPoints& arenaScenes) {
+    auto trophies = std::make_shared<IntValue>(0, TrophiesAssetName);
+    auto currentWeapon = std::make_shared<ReferenceValue>(CurrentWeaponAssetName);
+    auto backpack = std::make_shared<ReferenceValue>(BackpackAssetName);
+    auto equipmentReference = std::make_shared<ReferenceValue>(EquipmentAssetName);
+
+    ContentTypes types = ContentTypes::Load();
+    ArenaCatalogue arenas = ArenaCatalogue::Load(types, arenaScenes);
+    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, currentWeapon);
+
+    registry.AssetCategories.push_back(Category("CrystalTypes", types.crystalTypes));
+    registry.AssetCategories.push_back(Category("GemTypes", types.gemTypes));
+    registry.AssetCategories.push_back(Category(ArenaConfig::CategoryName, arenas.arenas));
+    registry.AssetCategories.push_back(Category(ItemTypesCategory, items.itemTypes));
+    registry.AssetCategories.push_back({"SharedValues",
+                                        {{TrophiesAssetName, trophies},
+                                         {CurrentWeaponAssetName, currentWeapon},
+                                         {BackpackAssetName, backpack},
+                                         {EquipmentAssetName, equipmentReference}}});
+
+    auto* itemsManager = AddManager<ItemVInventory::ItemsManager>(managers);
+    items.Register(*itemsManager, itemsManager->gameObject());
+
+    auto* playerInfo = AddManager<PlayerInfoManager>(managers);
+    playerInfo->Trophies = trophies;
+    playerInfo->BackpackReference = backpack;
+    AddManager<ArenaUnlockManager>(managers)->arenasToUnlock = arenas.unlockRules;
+
+    auto* equipment = Engine::GameObject::CreateWith<ItemVInventory::Equipment>("Inventory")
+                          ->GetComponent<ItemVInventory::Equipment>();
+    equipment->slots = {{items.FindType("Weapon"), nullptr, ""}};
+    equipmentReference->SetValue(equipment);
+}
+
+} // namespace Game
