@@ -62,6 +62,15 @@ public:
     Common::Model::SafeModel* safeModel() const { return safeModel_.get(); }
     // All modules in declaration and notification order.
     const std::vector<std::unique_ptr<Common::Model::ModelModule>>& modules() const { return modules_; }
+    // The first module that is a T; nullptr when none is.
+    template <class T> T* FindModule() const {
+        for (const auto& module : modules_) {
+            if (auto* found = dynamic_cast<T*>(module.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     // Appends a new T to the module list; for AppendDefaultModules.
     template <class T, class... Args> T* AppendModule(Args&&... args) {

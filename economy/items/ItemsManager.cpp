@@ -16,19 +16,6 @@ namespace ItemVInventory {
 
 namespace {
 
-const Common::Managers::ItemsUpgradeRequirementsModule* UpgradeRequirementsModule() {
-    const auto* model = Common::Managers::Manager::Get<Common::Managers::AbstractModelManager>();
-    if (!model) {
-        return nullptr;
-    }
-    for (const auto& module : model->modules()) {
-        if (auto* found = dynamic_cast<const Common::Managers::ItemsUpgradeRequirementsModule*>(module.get())) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // 64 to the power (level + 1) in single precision, saturating at the largest int32.
 int32_t DefaultCurrencyCost(int32_t level) {
     float cost = std::pow(64.0f, static_cast<float>(level + 1));
@@ -157,7 +144,8 @@ int32_t ItemsManager::GetRandomItemIndex(const ItemType* itemType) const {
 int32_t ItemsManager::GetUpgradeCurrencyRequirements(const ItemDefinition& definition) const {
     const int32_t nextLevel = definition.level + 1;
     const int32_t fallback = DefaultCurrencyCost(definition.level);
-    const auto* module = UpgradeRequirementsModule();
+    const auto* model = Manager::Get<Common::Managers::AbstractModelManager>();
+    const auto* module = model ? model->FindModule<Common::Managers::ItemsUpgradeRequirementsModule>() : nullptr;
     return module ? module->GetCurrencyRequired(nextLevel, fallback) : fallback;
 }
 
