@@ -2,12 +2,14 @@
 
 #include "core/events/values/ReferenceValue.h"
 #include "economy/items/EquipMesh.h"
+#include "economy/items/EquipStatsChanger.h"
 #include "economy/items/EquipWeaponDataChanger.h"
 #include "economy/items/ItemsManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Asset.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
+#include "gameplay/weapons/PlayerStats.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "tests/economy/support/ManagersScene.h"
 #include "tests/gameplay/support/FakeBackpack.h"
@@ -127,6 +129,27 @@ TEST_F(EquipmentTest, SlotsAreStoredOnDestructionAndLoadedBack) {
     ASSERT_EQ(loaded->GetEquipment().size(), 1u);
     EXPECT_EQ(loaded->GetEquipment()[0]->level, 4);
     EXPECT_NE(loaded->GetEquipment()[0], swordTemplate);
+}
+
+TEST(EquipStatsChangerTest, OneModifierPerLevelReached) {
+    Testing::TestRuntime test;
+    GameObject* root = GameObject::Create("ring");
+    auto* item = root->AddComponent<ItemDefinition>();
+    item->EquipmentBehavioursParent = GameObject::Create("Equipment", root);
+    auto* changer = item->EquipmentBehavioursParent.Get()->AddComponent<EquipStatsChanger>();
+    changer->statsToChange = std::make_shared<Gameplay::PlayerStats>("Luck");
+    auto* backpack = GameObject::Create("Backpack")->AddComponent<ItemsTesting::FakeBackpack>();
+
+    changer->Equip(-1);
+    EXPECT_TRUE(changer->statsToChange->Modifiers().empty());
+    item->OnEquip(3); // levels 0 to 3, each worth 1 without settings
+    EXPECT_EQ(changer->statsToChange->Modifiers().size(), 4u);
+    EXPECT_FLOAT_EQ(changer->statsToChange->GetStats(), 4);
+    item->OnUpgrade(false, *backpack); // 3 to 4 while equipped: one more
+    EXPECT_FLOAT_EQ(changer->statsToChange->GetStats(), 5);
+    EXPECT_FLOAT_EQ(changer->GetCurrentValue(4), 5);
+    item->OnUnequip(4);
+    EXPECT_TRUE(changer->statsToChange->Modifiers().empty());
 }
 
 class MeshByLevel : public EquipMesh {
