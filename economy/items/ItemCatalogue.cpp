@@ -11,7 +11,7 @@
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/UpgradeStatsChangerSimple.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/SoftMulitplierSkill.h"
+#include "gameplay/weapons/StatEntryData.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"
 #include "gameplay/weapons/WeaponStatBaseDamage.h"
@@ -23,7 +23,6 @@
 #include "utilities/json/JSONHelper.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace ItemVInventory {
@@ -54,27 +53,10 @@ struct StatData {
     }
 };
 
-struct ModifierData {
-    std::string stat;
-    float amount = 0;
-    static auto FieldDescription() {
-        return std::tuple{Field("stat", &ModifierData::stat, Required), Field("amount", &ModifierData::amount, Required)};
-    }
-};
-
-struct SkillData {
-    std::string kind;
-    std::string TranslationKey;
-    float softMultiplier = 1;
-    static auto FieldDescription() {
-        return std::tuple{Field("kind", &SkillData::kind, Required), Field("TranslationKey", &SkillData::TranslationKey),
-                          Field("softMultiplier", &SkillData::softMultiplier)};
-    }
-};
-
 struct StatSetData {
-    std::vector<ModifierData> modifiers;
-    std::vector<SkillData> skills;
+    std::vector<Weapons::StatEntryData> modifiers;
+    // Names of weapon skills.
+    std::vector<std::string> skills;
     static auto FieldDescription() {
         return std::tuple{Field("modifiers", &StatSetData::modifiers), Field("skills", &StatSetData::skills)};
     }
@@ -172,29 +154,21 @@ std::shared_ptr<Weapons::WeaponStat> MakeStat(const StatData& data, const Conten
     return stat;
 }
 
+// A skill the catalogue does not have leaves the weapon playable without it, with a warning.
 std::shared_ptr<Weapons::WeaponStats> MakeStatSet(const StatSetData& data, const std::string& name,
-                                                  const std::vector<std::shared_ptr<Weapons::WeaponStat>>& stats) {
+                                                  const std::vector<std::shared_ptr<Weapons::WeaponStat>>& stats,
+                                                  const Weapons::SkillCatalogue& skills, const std::string& owner) {
     auto set = std::make_shared<Weapons::WeaponStats>(name);
-    for (const ModifierData& modifier : data.modifiers) {
-        auto stat = Content::FindNamed(stats, modifier.stat);
-        if (!stat) {
-            Refuse("it names the unknown stat " + Content::Quoted(modifier.stat));
-        }
-        if (!std::isfinite(modifier.amount)) {
-            Refuse("the amount of its stat " + Content::Quoted(modifier.stat) + " is not a number");
-        }
-        set->_Modifiers.push_back(std::make_shared<Weapons::WeaponStats::Modifier>(std::move(stat), modifier.amount));
+    for (const Weapons::StatEntryData& modifier : data.modifiers) {
+        set->_Modifiers.push_back(Weapons::MakeStatEntry(modifier, stats));
     }
-    for (const SkillData& skill : data.skills) {
-        if (skill.kind != "SoftMultiplier") {
-            Refuse("its skill kind " + Content::Quoted(skill.kind) + " is not a skill kind");
+    for (const std::string& skillName : data.skills) {
+        if (auto skill = skills.FindSkill(skillName)) {
+            set->_Skills.push_back(std::move(skill));
+        } else {
+            Engine::Log::Warning(owner + " (" + ItemCatalogue::ItemsPath + ") goes without the unknown or refused skill " +
+                                 Content::Quoted(skillName) + " in " + name);
         }
-        auto softMultiplier = std::make_shared<Weapons::SoftMulitplierSkill>(name + " soft multiplier");
-        softMultiplier->softMultiplier = skill.softMultiplier;
-        if (!skill.TranslationKey.empty()) {
-            softMultiplier->TranslationKey = skill.TranslationKey;
-        }
-        set->_Skills.push_back(std::move(softMultiplier));
     }
     return set;
 }
@@ -218,7 +192,8 @@ struct WeaponParts {
 };
 
 WeaponParts MakeWeapon(const WeaponPartData& part, const std::string& id,
-                       const std::vector<std::shared_ptr<Weapons::WeaponStat>>& stats) {
+                       const std::vector<std::shared_ptr<Weapons::WeaponStat>>& stats,
+                       const Weapons::SkillCatalogue& skills) {
     if (part.StatsOnLevel.empty()) {
         Refuse("the weapon has no stat sets");
     }
@@ -226,9 +201,10 @@ WeaponParts MakeWeapon(const WeaponPartData& part, const std::string& id,
         Refuse("the weapon has no upgrade costs");
     }
     WeaponParts weapon;
+    const std::string owner = "Item " + Content::Quoted(id);
     for (size_t level = 0; level < part.StatsOnLevel.size(); ++level) {
         weapon.statsOnLevel.push_back(
-            MakeStatSet(part.StatsOnLevel[level], id + " level " + std::to_string(level), stats));
+            MakeStatSet(part.StatsOnLevel[level], id + " level " + std::to_string(level), stats, skills, owner));
     }
     for (const RequirementsData& requirements : part.UpgradeRequirementsOnLevel) {
         weapon.requirementsOnLevel.push_back(MakeRequirements(requirements));
@@ -236,7 +212,6 @@ WeaponParts MakeWeapon(const WeaponPartData& part, const std::string& id,
     weapon.data = std::make_shared<Weapons::WeaponData>(id);
     weapon.data->_TranslationKey = part._TranslationKey.empty() ? "weapon.name." + id : part._TranslationKey;
     weapon.data->_Name = part._Name.empty() ? id : part._Name;
-    const std::string owner = "Item " + Content::Quoted(id);
     weapon.data->_Sprite = Content::LoadPicture(part._Sprite, owner);
     if (!part._Template.empty()) {
         weapon.data->_Template = Engine::Resources::Load<Engine::Prefab>(part._Template);
@@ -298,13 +273,16 @@ struct ReadItem {
 
 using namespace ItemContent;
 
-ItemCatalogue ItemCatalogue::Load(const ContentTypes& types, std::shared_ptr<ReferenceValue> activeWeapon) {
-    return Read(Content::LoadFile(StatsPath).value_or(Common::Utils::Json::array()),
-                Content::LoadFile(ItemsPath).value_or(Common::Utils::Json::array()), types, std::move(activeWeapon));
+ItemCatalogue ItemCatalogue::Load(const ContentTypes& types, std::shared_ptr<ReferenceValue> activeWeapon,
+                                  const Weapons::SharedAssetLookup& sharedAssets) {
+    auto file = [](const char* path) { return Content::LoadFile(path).value_or(Common::Utils::Json::array()); };
+    return Read(file(StatsPath), file(ItemsPath), types, std::move(activeWeapon),
+                {file(Weapons::SkillCatalogue::EffectsPath), file(Weapons::SkillCatalogue::SkillsPath), sharedAssets});
 }
 
 ItemCatalogue ItemCatalogue::Read(const Common::Utils::Json& statsFile, const Common::Utils::Json& itemsFile,
-                                  const ContentTypes& types, std::shared_ptr<ReferenceValue> activeWeapon) {
+                                  const ContentTypes& types, std::shared_ptr<ReferenceValue> activeWeapon,
+                                  const SkillContent& skillContent) {
     ItemCatalogue catalogue;
     Content::ForEachEntry("Weapon stat", StatsPath, statsFile, [&](const Common::Utils::Json& entry, const std::string&) {
         auto data = Common::Utils::JSONHelper::Deserialize<StatData>(entry);
@@ -313,6 +291,8 @@ ItemCatalogue ItemCatalogue::Read(const Common::Utils::Json& statsFile, const Co
         }
         catalogue.stats.push_back(MakeStat(data, types));
     });
+    catalogue.skills = Weapons::SkillCatalogue::Read(skillContent.effectsFile, skillContent.skillsFile, catalogue.stats,
+                                                     skillContent.sharedAssets);
 
     std::vector<ReadItem> read;
     Content::ForEachEntry("Item", ItemsPath, itemsFile, [&](const Common::Utils::Json& entry, const std::string&) {
@@ -330,7 +310,7 @@ ItemCatalogue ItemCatalogue::Read(const Common::Utils::Json& statsFile, const Co
         }
         ReadItem item{Content::Quoted(data.id), {data.id, nullptr}, {}};
         if (data.weapon) {
-            WeaponParts weapon = MakeWeapon(*data.weapon, data.id, catalogue.stats);
+            WeaponParts weapon = MakeWeapon(*data.weapon, data.id, catalogue.stats, catalogue.skills);
             item.requirements = weapon.requirementsOnLevel;
             item.entry.prefab = WeaponPrefab(data.id, type, std::move(weapon), activeWeapon);
         } else {

@@ -42,7 +42,19 @@ void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
 
     ContentTypes types = ContentTypes::Load();
     ArenaCatalogue arenas = ArenaCatalogue::Load(types, arenaScenes);
-    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, currentWeapon);
+    // The weapon skills name shared assets of the match (movement values, events) by their
+    // registry names; those registered so far are found.
+    auto sharedAssets = [&registry](const std::string& name) -> std::shared_ptr<Engine::Asset> {
+        for (const auto& category : registry.AssetCategories) {
+            for (const auto& item : category.Items) {
+                if (item.ItemName == name) {
+                    return item.SO;
+                }
+            }
+        }
+        return nullptr;
+    };
+    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, currentWeapon, sharedAssets);
 
     registry.AssetCategories.push_back(Category("CrystalTypes", types.crystalTypes));
     registry.AssetCategories.push_back(Category("GemTypes", types.gemTypes));

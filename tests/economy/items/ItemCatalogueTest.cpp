@@ -33,6 +33,9 @@ const Json Stats = Json::parse(R"([
     {"name": "RedDamage", "kind": "CrystalDamage", "AffectedTypes": ["Red"], "TranslationKey": "stat.crystal"}
 ])");
 
+// The weapon skills the items name.
+const SkillContent Skills{Json::array(), Json::parse(R"([{"name": "Toll", "kind": "SoftMultiplier", "softMultiplier": 1.5}])"), {}};
+
 // A weapon of two levels and its shard, with one member of the weapon part replaced when given.
 Json Items(const std::string& member = "", const Json& value = nullptr) {
     Json items = Json::parse(R"([
@@ -42,7 +45,7 @@ Json Items(const std::string& member = "", const Json& value = nullptr) {
             "StatsOnLevel": [
                 {"modifiers": [{"stat": "Damage", "amount": 15}, {"stat": "AttackSpeed", "amount": 0.75}]},
                 {"modifiers": [{"stat": "Damage", "amount": 18}, {"stat": "RedDamage", "amount": 0.3}],
-                 "skills": [{"kind": "SoftMultiplier", "softMultiplier": 1.5}]}
+                 "skills": ["Toll"]}
             ],
             "UpgradeRequirementsOnLevel": [{"ItemsIds": ["axe_shard", "soft"], "ItemsCount": [2, 100]}]
         }},
@@ -57,7 +60,7 @@ Json Items(const std::string& member = "", const Json& value = nullptr) {
 TEST(ItemCatalogueTest, WeaponsBecomeTemplatesInRegistryOrder) {
     Testing::TestRuntime test;
     auto activeWeapon = std::make_shared<ReferenceValue>("CurrentWeapon");
-    ItemCatalogue catalogue = ItemCatalogue::Read(Stats, Items(), Types(), activeWeapon);
+    ItemCatalogue catalogue = ItemCatalogue::Read(Stats, Items(), Types(), activeWeapon, Skills);
     ASSERT_EQ(catalogue.items.size(), 2u);
     ASSERT_EQ(catalogue.itemTypes.size(), 2u);
     EXPECT_EQ(catalogue.FindType("Weapon")->GetName(), "Weapon");
@@ -115,12 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UpgradeRequirementsOnLevel", Json::array(), "the weapon has no upgrade costs"},
         RefusedCase{"StatsOnLevel", Json::parse(R"([{"modifiers": [{"stat": "Luck", "amount": 1}]}])"),
                     "it names the unknown stat \"Luck\""},
-        RefusedCase{"StatsOnLevel", Json::parse(R"([{"skills": [{"kind": "Fireball"}]}])"),
-                    "its skill kind \"Fireball\" is not a skill kind"},
         RefusedCase{"UpgradeRequirementsOnLevel", Json::parse(R"([{"ItemsIds": ["axe_shard"], "ItemsCount": [2, 100]}])"),
                     "an upgrade cost lists 1 ids and 2 counts"},
         RefusedCase{"UpgradeRequirementsOnLevel", Json::parse(R"([{"ItemsIds": ["sword_shard"], "ItemsCount": [2]}])"),
                     "its upgrade asks for the unknown item \"sword_shard\""}));
+
+TEST(ItemCatalogueTest, AWeaponGoesWithoutASkillItNamesWronglyWithAWarning) {
+    Testing::TestRuntime test;
+    Testing::LogCapture log;
+    Json items = Items("StatsOnLevel", Json::parse(R"([{"modifiers": [{"stat": "Damage", "amount": 15}],
+                                                         "skills": ["Fireball", "Toll"]}])"));
+    ItemCatalogue catalogue = ItemCatalogue::Read(Stats, items, Types(), nullptr, Skills);
+    ASSERT_EQ(catalogue.items.size(), 2u);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
+              std::vector<std::string>{"Item \"axe\" (Content/Items) goes without the unknown or refused skill "
+                                       "\"Fireball\" in axe level 0"});
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+}
 
 TEST(ItemCatalogueTest, AStatOfAnUnknownKindOrTypeIsRefused) {
     Testing::TestRuntime test;
