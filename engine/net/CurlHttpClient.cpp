@@ -155,6 +155,10 @@ CurlHttpClient::CurlHttpClient() {
     static std::once_flag initialized;
     std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+    // A server that gives each open connection a thread of its own (ours does) keeps it for a
+    // while after the reply; a game starting its services at once would otherwise take all of
+    // them. Further requests wait for one of these connections and reuse it.
+    curl_multi_setopt(Multi(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, maximumConnectionsPerHost);
 }
 
 CurlHttpClient::~CurlHttpClient() {

@@ -9,13 +9,15 @@ namespace Engine {
 
 // HTTP over libcurl's multi interface, driven without threads or blocking from the frame pump:
 // each BeginFrame moves every transfer on and delivers the finished ones. One multi handle serves
-// every request, so connections are reused. Only http and https are spoken, redirects included;
+// every request, so connections are reused, at most maximumConnectionsPerHost to one host. Only http and https are spoken, redirects included;
 // TLS peers are verified. Replies are bounded (maximumBodyBytes, maximumHeaderBytes): the
 // transfer of a larger one stops there and fails. Between frames the pacer of a --fast run may
 // wait on the handle's sockets (WaitForProgress) until a transfer finishes.
 class CurlHttpClient : public HttpClient {
 public:
     static constexpr double defaultTimeoutSeconds = 30;
+    // Connections open to one host at a time.
+    static constexpr long maximumConnectionsPerHost = 4;
 
     CurlHttpClient();
     ~CurlHttpClient() override;

@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
+#include <set>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 using namespace Engine;
@@ -161,6 +163,30 @@ TEST_F(CurlHttpClientTest, GetsTextWithHeadersAndReusesTheConnection) {
     WebRequestPtr second = WebRequest::Get(server.Url("/port"));
     SendAndWait(second);
     EXPECT_EQ(first->text(), second->text()); // same client port: one pooled connection
+}
+
+// Requests made together share a few connections instead of opening one each, so that a server
+// with a thread per open connection is not taken whole by one game starting its services.
+TEST_F(CurlHttpClientTest, RequestsMadeTogetherShareAtMostFourConnections) {
+    std::vector<WebRequestPtr> requests;
+    for (int i = 0; i < 10; ++i) {
+        requests.push_back(WebRequest::Get(server.Url("/port")));
+        requests.back()->SendWebRequest();
+    }
+    auto allDone = [&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request->isDone(); });
+    };
+    for (int i = 0; i < 5000 && !allDone(); ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    ASSERT_TRUE(allDone());
+    std::set<std::string> ports;
+    for (const auto& request : requests) {
+        EXPECT_EQ(request->result(), WebRequest::Result::Success);
+        ports.insert(request->text());
+    }
+    EXPECT_LE(ports.size(), static_cast<size_t>(CurlHttpClient::maximumConnectionsPerHost));
 }
 
 TEST_F(CurlHttpClientTest, PostsFormsAndJson) {
