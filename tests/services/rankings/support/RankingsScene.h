@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/WebRequestManager.h"
+#include "core/events/values/IntValue.h"
+#include "economy/arenas/ArenaUnlockManager.h"
+#include "economy/playerinfo/PlayerInfoManager.h"
+#include "services/rankings/RankingsManager.h"
+#include "tests/services/support/ManagersScene.h"
+#include "tests/support/TestRuntime.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace RankingsTesting {
+
+// The game server's ranking controllers.
+inline constexpr const char* DailyController = "DailyRanking";
+inline constexpr const char* GlobalController = "GlobalRanking";
+
+// A runtime that talks to the game server at `serverUrl` as the device `deviceId`, with the
+// services the rankings need: the connection, the web requests, the player info with the shared
+// trophy count, the arena unlocks and the rankings service on the two controllers. `configure`
+// fills the rankings service's scene data before it starts.
+class RankingsScene {
+public:
+    struct Options {
+        std::string serverUrl;
+        std::string deviceId = "device-1";
+        std::string platform = "LinuxPlayer";
+        std::function<void(Rankings::RankingsManager&)> configure;
+    };
+
+    explicit RankingsScene(const Options& options) : test(Config(options)) {
+        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
+            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
+            ServicesTesting::AddManager<WebRequestManager>(container);
+            players = ServicesTesting::AddManager<PlayerInfoManager>(container);
+            players->Trophies = trophies;
+            ServicesTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
+            rankings = ServicesTesting::AddManager<Rankings::RankingsManager>(container);
+            rankings->dailyRanking = {"ranking.daily", "DAILY", false, DailyController};
+            rankings->globalRanking = {"ranking.global", "GLOBAL", true, GlobalController};
+            rankings->Trophies = trophies;
+            if (options.configure) {
+                options.configure(*rankings);
+            }
+        });
+    }
+
+    static Engine::RuntimeConfig Config(const Options& options) {
+        Engine::RuntimeConfig config;
+        config.persistentPreferences = false;
+        config.serverUrl = options.serverUrl;
+        config.device.deviceUniqueIdentifier = options.deviceId;
+        config.device.platform = options.platform;
+        return config;
+    }
+
+    Testing::TestRuntime test;
+    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
+    PlayerInfoManager* players = nullptr;
+    Rankings::RankingsManager* rankings = nullptr;
+};
+
+} // namespace RankingsTesting
