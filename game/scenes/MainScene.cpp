@@ -19,7 +19,9 @@
 #include "game/ModelManager.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/MatchContent.h"
+#include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
+#include "economy/playerinfo/PlayerInfoManager.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
@@ -130,6 +132,7 @@ void BuildMainScene(Engine::Scene&) {
     AddSoundServices(managers);
     // The arena scenes are checked for their spawn points once they are registered with them.
     AddMatchContent(managers, *registry, {});
+    AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
 
     AddScreens(*stateMachine);
 }

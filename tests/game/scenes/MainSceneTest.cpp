@@ -54,7 +54,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
                                                "PlayerInfoManager",
-                                               "ArenaUnlockManager"}));
+                                               "ArenaUnlockManager",
+                                               "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }
