@@ -82,7 +82,8 @@ public:
     // Appends a new T unless a module of exactly type T is in the list already.
     template <class T> void AppendModuleIfMissing() {
         for (const auto& module : modules_) {
-            if (typeid(*module) == typeid(T)) {
+            const Common::Model::ModelModule& held = *module;
+            if (typeid(held) == typeid(T)) {
                 return;
             }
         }

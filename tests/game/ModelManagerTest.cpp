@@ -65,7 +65,8 @@ protected:
 TEST_F(ModelManagerTest, TheGamesModulesComeInTheirFixedOrderFollowedByTheDefaults) {
     std::vector<std::type_index> types;
     for (const auto& module : manager->modules()) {
-        types.emplace_back(typeid(*module));
+        const auto& held = *module;
+        types.emplace_back(typeid(held));
     }
     EXPECT_EQ(types, (std::vector<std::type_index>{
                          typeid(RetentionNotificationsTextsModule),

@@ -103,7 +103,8 @@ TEST_F(AbstractModelManagerTest, StartDeclaresEveryModuleAfterTheGamesOwnAndShar
     Start();
     std::vector<std::type_index> types;
     for (const auto& module : manager->modules()) {
-        types.emplace_back(typeid(*module));
+        const auto& held = *module;
+        types.emplace_back(typeid(held));
         EXPECT_EQ(module->settings(), &manager->safeModel()->settings());
         EXPECT_EQ(module->context(), manager->modulesContext());
     }

@@ -37,7 +37,7 @@ protected:
         calls.clear();
         SceneManager::RegisterScene("TestLevel", 7, BuildLevel);
         SceneManager::sceneLoaded().Connect(Callback<void(Scene*, LoadSceneMode)>::FromLambda(
-            [this](Scene* scene, LoadSceneMode) { calls.push_back("loaded " + scene->name()); }));
+            [](Scene* scene, LoadSceneMode) { calls.push_back("loaded " + scene->name()); }));
         SceneManager::activeSceneChanged().Connect(
             Callback<void(Scene*, Scene*)>::FromLambda([this](Scene* old, Scene* now) {
                 changes.emplace_back(old ? old->name() : "-", now ? now->name() : "-");
