@@ -142,6 +142,8 @@ void StateMachineManager::ApplyPush(const Transition& transition) {
         currentState_->FreezeState();
     }
     currentState_ = state;
+    // One line per screen, so that a headless run can be followed from its log.
+    Engine::Log::Info("Screen started: " + state->GetType().FullName());
     try {
         state->StartState(transition.startParameter);
     } catch (...) {

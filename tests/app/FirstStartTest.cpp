@@ -29,15 +29,26 @@ TEST(FirstStartTest, TheFirstStartAsksForConsentOnceAndBothStartsReachTheMenu) {
 }
 
 // The scripted click of the screenshots tool lands on the accept button of the first start.
-TEST(FirstStartTest, AScriptedClickAcceptsTheConsentPageOfAHeadlessRun) {
+TEST(FirstStartTest, AScriptedClickAcceptsTheConsentPageOfAHeadlessRunThatLogsEachScreen) {
     Testing::TempFolder data;
     App::AppOptions options;
     std::vector<std::string> args = {"--headless", "--fast",         "--seconds",
-                                     "33",         "--script-click", "640,282@31"};
+                                     "50",         "--script-click", "640,282@31"};
     ASSERT_FALSE(App::AppOptions::Parse(args, options));
     options.dataDir = data.path();
     std::atomic<bool> stop{false};
+    Testing::LogCapture log;
     ASSERT_EQ(App::Run(options, stop), 0);
+
+    // The run can be followed from its log: one line as each screen starts.
+    std::vector<std::string> screens;
+    for (const std::string& line : log.Texts(Engine::LogLevel::Info)) {
+        if (line.starts_with("Screen started: ")) {
+            screens.push_back(line.substr(16));
+        }
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"States.LoadingState", "States.PolicyPopupState",
+                                                 "MainMenu.MenuState"}));
 
     Engine::PreferenceStore store(data.path() / "preferences.sqlite");
     EXPECT_EQ(store.GetInt("starting.policy.shown"), 1);
