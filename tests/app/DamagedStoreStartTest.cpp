@@ -22,11 +22,6 @@ using Testing::FailingFileLayer;
 // The test runtime's clock starts at 2026-01-01 00:00:00 UTC.
 constexpr const char* keptSuffix = ".damaged-20260101-000000";
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -143,7 +138,8 @@ TEST(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAside)
         c.damage(data);
         const fs::path damaged = c.keptIsDataFolder.value_or(false) ? data : Store(data);
         const bool damagedIsFolder = fs::is_directory(damaged);
-        const std::string before = damagedIsFolder ? Bytes(damaged / "inside") : Bytes(damaged);
+        const std::string before =
+            damagedIsFolder ? Testing::ReadFile(damaged / "inside") : Testing::ReadFile(damaged);
 
         Testing::LogCapture log;
         {
@@ -161,7 +157,9 @@ TEST(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAside)
         if (c.keptIsDataFolder) {
             fs::path kept = damaged;
             kept += keptSuffix;
-            EXPECT_TRUE((damagedIsFolder ? Bytes(kept / "inside") : Bytes(kept)) == before) << kept;
+            EXPECT_TRUE((damagedIsFolder ? Testing::ReadFile(kept / "inside") : Testing::ReadFile(kept)) ==
+                        before)
+                << kept;
             const auto errors = ErrorsMentioning(log, kept.string());
             ASSERT_EQ(errors.size(), 1u);
             const std::string what =
@@ -176,7 +174,7 @@ TEST(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAside)
                 ErrorsMentioning(log, "Could not save the preference store " + Store(data).string()).size(),
                 1u);
             EXPECT_TRUE(ErrorsMentioning(log, keptSuffix).empty());
-            EXPECT_TRUE(Bytes(Store(data)) == before);
+            EXPECT_TRUE(Testing::ReadFile(Store(data)) == before);
             Engine::PreferenceStore stored(Store(data));
             EXPECT_EQ(stored.GetInt("playerSessionNo"), 41);
             EXPECT_EQ(stored.GetString("progress.299"), std::string(80, 'p'));

@@ -2,21 +2,12 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The earliest a stop signal can come: already waiting when the game's process starts (its
 // launcher held it blocked). It must end the run through the quit hooks, not kill the process.
@@ -42,7 +33,7 @@ TEST(StopSignalTest, ASigtermWaitingAtTheStartEndsTheRunCleanly) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    const std::string output = Read(log);
+    const std::string output = Testing::ReadFile(log);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << output;
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
     EXPECT_NE(output.find("[info] Stopped by SIGTERM; the quit hooks have run"), std::string::npos) << output;

@@ -3,10 +3,8 @@
 #include "tests/support/TestRuntime.h"
 
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -14,13 +12,6 @@
 extern char** environ;
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the game's executable with `args`, its output going to `log`; answers its exit status.
 int RunApp(const std::vector<std::string>& args, const std::filesystem::path& log) {
@@ -62,8 +53,8 @@ TEST(TwoRunsTest, TwoFastRunsWithOneSeedAndOneTapEndWithOneDigest) {
                                                "--server-url", closed,           "--data-dir",     data.string(),
                                                "--digest",   digest.string()};
         const std::filesystem::path log = folder.path() / (std::string(run) + ".log");
-        ASSERT_EQ(RunApp(args, log), 0) << Read(log);
-        digests.push_back(Read(digest));
+        ASSERT_EQ(RunApp(args, log), 0) << Testing::ReadFile(log);
+        digests.push_back(Testing::ReadFile(digest));
         ASSERT_NE(digests.back().find("state "), std::string::npos) << run;
         // The tap landed: the page was answered, so the runs did more than wait.
         Engine::PreferenceStore saved(data / "preferences.sqlite");

@@ -1,6 +1,8 @@
 #include "tests/support/TestRuntime.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace Testing {
@@ -92,6 +94,11 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code error;
     std::filesystem::remove_all(path_, error);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace Testing

@@ -71,4 +71,7 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole content of a file (its bytes as they are); empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 } // namespace Testing
