@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/EngineObject.h"
 
 #include <cstdint>
@@ -100,5 +102,9 @@ private:
 // A fresh copy of the template under `parent` (nullptr: at the root of the receiving scene),
 // keeping the template's local placement.
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+// The same, with the copy's root placed at a world position and rotation before its components
+// are awoken.
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        GameObject* parent = nullptr);
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/resources/ResourceCache.h"
 #include "engine/resources/WavHeader.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/transform/Transform.h"
 
 #include <algorithm>
 #include <fstream>
@@ -140,18 +141,35 @@ size_t Resources::UnloadUnusedAssets() {
     return Runtime::Current().resources().ReleaseUnused();
 }
 
-GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+namespace {
+
+GameObject* Build(const Prefab& prefab, GameObject* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     Runtime& runtime = Runtime::Current();
     runtime.BeginDeferredAwake();
     GameObject* object = nullptr;
     try {
         object = prefab.Build(parent);
+        if (object && position) {
+            object->transform().SetPositionAndRotation(*position, *rotation);
+        }
     } catch (...) {
         runtime.EndDeferredAwake();
         throw;
     }
     runtime.EndDeferredAwake();
     return object;
+}
+
+} // namespace
+
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+    return Build(prefab, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        GameObject* parent) {
+    return Build(prefab, parent, &position, &rotation);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/transform/Transform.h"
 #include "tests/support/TestRuntime.h"
 
 #include <fstream>
@@ -16,9 +17,13 @@ class Widget : public Component {
 public:
     std::vector<std::string>* log = nullptr;
     int childCountAtAwake = -1;
+    Vector3 positionAtAwake;
 
 protected:
-    void Awake() override { childCountAtAwake = gameObject()->childCount(); }
+    void Awake() override {
+        childCountAtAwake = gameObject()->childCount();
+        positionAtAwake = transform().position();
+    }
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -98,6 +103,14 @@ TEST_F(ResourcesTest, PrefabsAreBuiltFreshAndAwakeOnlyOnceTheTreeExists) {
     EXPECT_EQ(second->parent(), first);
     EXPECT_EQ(first->GetComponent<Widget>()->childCountAtAwake, 1);
     EXPECT_EQ(Resources::Load<Prefab>("Connectors/Missing"), nullptr);
+
+    // Placed in the world before its components wake, under a parent that is moved and turned.
+    first->transform().SetPositionAndRotation(Vector3(10, 0, 0), Quaternion::Euler(0, 90, 0));
+    auto* placed = Instantiate(*prefab, Vector3(1, 2, 3), Quaternion::Euler(0, 45, 0), first);
+    EXPECT_EQ(placed->parent(), first);
+    EXPECT_EQ(placed->GetComponent<Widget>()->positionAtAwake, Vector3(1, 2, 3));
+    EXPECT_EQ(placed->transform().position(), Vector3(1, 2, 3));
+    EXPECT_LT(Quaternion::Angle(placed->transform().rotation(), Quaternion::Euler(0, 45, 0)), 0.01f);
 }
 
 } // namespace
