@@ -98,13 +98,15 @@ public:
     Engine::Ref<Crystals::Crystal> CrystalData;
 };
 
-// The player collected a gem.
+// The player collected a gem. It carries a bare copy of the gem's values (crystal type, gem type,
+// score), not the scene gem, which is destroyed right after: the summary and the collection read
+// the values back from the scene history at the end of the match.
 class GemCollectedEvent : public Event {
     ENGINE_TYPE(GemCollectedEvent, Event)
 public:
-    explicit GemCollectedEvent(Engine::Ref<::Gem> gem) : Gem(std::move(gem)) {}
+    explicit GemCollectedEvent(std::shared_ptr<const ::Gem> gem) : Gem(std::move(gem)) {}
 
-    Engine::Ref<::Gem> Gem;
+    std::shared_ptr<const ::Gem> Gem;
 };
 
 // The player's movement switched states; the states belong to the movement component.
