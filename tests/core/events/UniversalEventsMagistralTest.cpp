@@ -290,7 +290,8 @@ TEST_F(BusTest, ADelayedRaiseWaitsRealSecondsWithoutBlocking) {
 
 TEST(Payloads, CrystalHitsTellOrdinaryFromSpecial) {
     auto weapon = std::make_shared<Weapons::WeaponData>("Axe");
-    Events::CrystalHitEvent ordinary(weapon, std::make_shared<const WeaponHitData>(), nullptr);
+    Events::CrystalHitEvent ordinary(
+        weapon, std::make_shared<const WeaponHitData>(Engine::Vector3(), Engine::Vector3()), nullptr);
     Events::CrystalHitEvent special(weapon, nullptr, 12.5f);
     EXPECT_FALSE(ordinary.SpecialHit);
     EXPECT_TRUE(std::isnan(ordinary.DirectDamage));

@@ -189,7 +189,8 @@ TEST_F(AudioManagerTest, OnlyOrdinaryCrystalHitsPlayTheHitSound) {
     EXPECT_TRUE(recorder->voices.empty());
 
     Bus::Instance().RaiseEvent<Events::CrystalHitEvent>(
-        std::make_shared<Events::CrystalHitEvent>(nullptr, std::make_shared<const WeaponHitData>(), nullptr),
+        std::make_shared<Events::CrystalHitEvent>(
+            nullptr, std::make_shared<const WeaponHitData>(Engine::Vector3(), Engine::Vector3()), nullptr),
         nullptr, Bus::EventLifeTime::OneTime);
     EXPECT_EQ(recorder->Started(), std::vector<const AudioClip*>{hit.get()});
 }
