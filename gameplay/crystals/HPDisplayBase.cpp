@@ -1,0 +1,7 @@
+#include "gameplay/crystals/HPDisplayBase.h"
+
+void HPDisplayBase::Awake() {
+    if (StartAsFull) {
+        SetHPPercent(1);
+    }
+}
