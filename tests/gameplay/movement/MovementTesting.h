@@ -22,6 +22,7 @@
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,12 +86,16 @@ struct Arena {
     // "<old state> -> <new state>" for every switch, short type names.
     std::vector<std::string> switches;
 
-    Arena() {
+    // `moreManagers` adds the services a test needs besides the sound service.
+    explicit Arena(const std::function<void(Engine::GameObject* container)>& moreManagers = {}) {
         Engine::LayerMask::SetLayerName(EnvironmentLayer, "Environment");
-        AudioTesting::BuildManagers([](Engine::GameObject* container) {
+        AudioTesting::BuildManagers([&](Engine::GameObject* container) {
             auto* audio = AudioTesting::AddManager<AudioManager>(container);
             AddGroup(audio, false, {"land", "jump"});
             AddGroup(audio, true, {"walk", "glide"});
+            if (moreManagers) {
+                moreManagers(container);
+            }
         });
         sounds = new SoundLog();
         Engine::AudioSystem::Current().SetBackend(std::unique_ptr<Engine::AudioBackend>(sounds));
