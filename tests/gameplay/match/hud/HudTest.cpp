@@ -5,7 +5,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "core/events/values/EventPropagator.h"
+#include "gameplay/content/Gem.h"
 #include "gameplay/audio/AudioManager.h"
+#include "gameplay/match/hud/ComboScoreDisplay.h"
 #include "gameplay/match/hud/DiffScoreDisplay.h"
 #include "gameplay/match/hud/GameplayMessagesDisplay.h"
 #include "gameplay/match/hud/HitMarker.h"
@@ -48,7 +52,7 @@ protected:
         });
         recorder = AudioTesting::InstallRecorder();
         messages = GameObject::CreateWith<GameplayMessagesDisplay>("Messages")->GetComponent<GameplayMessagesDisplay>();
-        for (const char* context : {"hurry", "combo.0"}) {
+        for (const char* context : {"hurry", "combo.0", "combo.1", "combo.2"}) {
             messages->contextToMessages.push_back(
                 {context, std::make_shared<Engine::Prefab>(context, [context](GameObject* parent) {
                      GameObject* message = GameObject::CreateWith<Engine::Animator>(context, parent);
@@ -199,6 +203,95 @@ TEST_F(HudTest, HitsAddTimeToOneFadeThatEndsInTheLastHalfSecond) {
     }
     EXPECT_FALSE(marker->routine);
     EXPECT_EQ(image->color.a, 0);
+}
+
+class ComboScoreTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        combo = Dormant<ComboScoreDisplay>("Score");
+        combo->Score = score;
+        combo->GemUIScored = pickupArrived;
+        combo->ScoreText = Engine::CreateUIObject("ScoreText")->AddComponent<Engine::Text>();
+        combo->TemporaryCounterText = Engine::CreateUIObject("Counter")->AddComponent<Engine::Text>();
+        combo->gameplayMessagesDisplay = messages;
+        combo->comboSizes = {10, 20, 40};
+        combo->gameObject()->SetActive(true);
+        test.Frame(); // the first frame closes an empty combo
+    }
+    // Collects a gem worth `points`: the score rises at once, the picture arrives later.
+    void Collect(float points) {
+        score->SetValue(score->Value() + points);
+        auto gem = std::make_shared<Gem>();
+        gem->ScoreValue = points;
+        pickupArrived->RaiseEvent(std::make_shared<Events::GemCollectedEvent>(gem));
+    }
+    std::string Shown() const { return combo->ScoreText->text; }
+
+    std::shared_ptr<FloatValue> score = std::make_shared<FloatValue>(0, "PlayerScore");
+    std::shared_ptr<EventPropagator> pickupArrived = std::make_shared<EventPropagator>("GemUIScored");
+    ComboScoreDisplay* combo = nullptr;
+};
+
+TEST_F(ComboScoreTest, ACombosMessageFollowsItsSize) {
+    struct Case {
+        float combo;
+        int index;
+    };
+    for (const Case& c : {Case{0, -1}, Case{10, -1}, Case{10.5f, 0}, Case{25, 1}, Case{40, 1}, Case{41, 2},
+                          Case{900, 2}}) {
+        EXPECT_EQ(combo->FindComboIndex(c.combo), c.index) << c.combo;
+    }
+
+    Collect(15);
+    Collect(10);
+    EXPECT_EQ(combo->TemporaryCounterText->text, "+25");
+    test.Run(5.1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"combo.1 Shown"}) << "a combo of 25 is combo 1";
+}
+
+TEST_F(ComboScoreTest, TheMainScoreCountsUpInTwentiethsOfTheComboAtLeastOneAtATime) {
+    struct Case {
+        float before, gain;
+        std::vector<std::string> steps;
+    };
+    for (const Case& c : {
+             Case{0, 100, {"5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70",
+                           "75", "80", "85", "90", "95", "100"}},
+             Case{100, 7, {"101", "102", "103", "104", "105", "106", "107"}},
+             Case{107, 30, {"108", "110", "112", "113", "114", "116", "118", "119", "120", "122", "124", "125",
+                            "126", "128", "130", "131", "132", "134", "136", "137"}},
+         }) {
+        SCOPED_TRACE(c.gain);
+        ASSERT_EQ(score->Value(), c.before);
+        Collect(c.gain);
+        test.Run(4.9);
+        EXPECT_EQ(Shown(), std::to_string(int(c.before))) << "still open";
+        std::vector<std::string> steps;
+        for (int frame = 0; frame < 80 && steps.size() < c.steps.size(); ++frame) {
+            test.Frame(0.05);
+            if (Shown() != std::to_string(int(c.before)) && (steps.empty() || steps.back() != Shown())) {
+                steps.push_back(Shown());
+            }
+        }
+        EXPECT_EQ(steps, c.steps);
+        test.Run(1);
+        EXPECT_EQ(Shown(), std::to_string(int(c.before + c.gain)));
+    }
+}
+
+TEST_F(ComboScoreTest, GainsWithinTheWaitTimeKeepOneComboOpen) {
+    Collect(4);
+    test.Run(4);
+    Collect(4);
+    test.Run(4);
+    Collect(4);
+    EXPECT_EQ(combo->ValueChange, 12) << "4 s apart: one combo";
+    test.Run(6);
+    EXPECT_EQ(combo->ValueChange, 0) << "a 6 s pause closes it";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"combo.0 Shown"});
+    Collect(4);
+    EXPECT_EQ(combo->ValueChange, 4);
 }
 
 } // namespace
