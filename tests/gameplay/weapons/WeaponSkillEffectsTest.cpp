@@ -1,8 +1,17 @@
 #include "core/events/values/FloatValue.h"
+#include "core/events/values/ReferenceValue.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/JumpForceEffect.h"
 #include "gameplay/weapons/MoveSpeedEffect.h"
 #include "gameplay/weapons/StatModifierEffect.h"
+#include "gameplay/weapons/WeaponColorChangeEffect.h"
+#include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
+#include "gameplay/weapons/WeaponGraphics.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponStatBaseDamage.h"
 #include "gameplay/weapons/WeaponStatMultiplyDamage.h"
@@ -167,6 +176,56 @@ TEST_F(WeaponSkillEffectsTest, MovementEffectsDescribeTheirPercentsWithTheFallba
         move.moveSpeedMultiplier = c.multiplier;
         EXPECT_EQ(move.GetDescription(), c.text);
     }
+}
+
+TEST_F(WeaponSkillEffectsTest, TheModelInHandIsRecolouredAndItsDetailsSwitchedWhileApplied) {
+    auto paint = std::make_shared<Engine::Material>("Blade paint");
+    paint->SetColor("_Glow", Engine::Color(0, 0, 0, 1));
+    Engine::GameObject* model = Engine::GameObject::Create("Blade");
+    auto* graphics = model->AddComponent<WeaponGraphics>();
+    for (const char* part : {"Edge", "Hilt"}) {
+        auto* renderer = Engine::GameObject::Create(part, model)->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(paint);
+        graphics->renderers.push_back(renderer);
+    }
+    auto details = std::make_shared<Engine::AnimatorController>("details");
+    details->AddParameter("Spin", Engine::AnimatorControllerParameterType::Bool);
+    details->AddState("Still");
+    auto* animator = model->AddComponent<Engine::Animator>();
+    animator->SetController(details);
+    graphics->detailAnimator = animator;
+    auto inHand = std::make_shared<ReferenceValue>("WeaponGraphics");
+
+    WeaponColorChangeEffect glow;
+    glow.weaponGraphics = inHand;
+    glow.colorNames = {"_Glow", "_Color"};
+    glow.enabledColor = Engine::Color(1, 0.5f, 0, 1);
+    glow.disabledColor = Engine::Color(0.2f, 0.2f, 0.2f, 1);
+    WeaponDecorAnimationSkillEffect spin;
+    spin.weaponGraphics = inHand;
+    spin.boolParameter = "Spin";
+
+    glow.ApplyEffect(weapon); // nothing in hand yet
+    spin.ApplyEffect(weapon);
+    EXPECT_EQ(paint->GetColor("_Glow"), Engine::Color(0, 0, 0, 1));
+    EXPECT_FALSE(animator->GetBool("Spin"));
+
+    inHand->SetValue(graphics);
+    glow.ApplyEffect(weapon);
+    spin.ApplyEffect(weapon);
+    for (const auto& renderer : graphics->Renderers()) {
+        EXPECT_EQ(renderer->material()->GetColor("_Glow"), glow.enabledColor);
+        EXPECT_EQ(renderer->material()->GetColor("_Color"), glow.enabledColor);
+    }
+    EXPECT_EQ(paint->GetColor("_Glow"), Engine::Color(0, 0, 0, 1)) << "each renderer's own copy";
+    EXPECT_TRUE(animator->GetBool("Spin"));
+
+    glow.DisableEffect();
+    spin.DisableEffect();
+    EXPECT_EQ(graphics->Renderers()[1]->material()->GetColor("_Glow"), glow.disabledColor);
+    EXPECT_FALSE(animator->GetBool("Spin"));
+    EXPECT_EQ(glow.GetDescription(), "");
+    EXPECT_EQ(spin.GetDescription(), "");
 }
 
 } // namespace
