@@ -5,6 +5,10 @@
 #include "core/events/values/FloatValue.h"
 #include "engine/log/Log.h"
 #include "gameplay/content/ContentReading.h"
+#include "core/events/values/ReferenceValue.h"
+#include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "gameplay/weapons/CrystalDestroyedSpecialEffect.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/EveryXAttackSkill.h"
 #include "gameplay/weapons/JumpForceEffect.h"
@@ -14,14 +18,18 @@
 #include "gameplay/weapons/OnGameStartedSkill.h"
 #include "gameplay/weapons/OnJumpSkill.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
+#include "gameplay/weapons/SpecialAttackEffect.h"
 #include "gameplay/weapons/StatEntryData.h"
 #include "gameplay/weapons/StatModifierEffect.h"
+#include "gameplay/weapons/WeaponColorChangeEffect.h"
+#include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
 #include "gameplay/weapons/WeaponStat.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -47,6 +55,16 @@ struct EffectData {
     float glidingGravityMultiplier = 1;
     std::string moveSpeed;
     float moveSpeedMultiplier = 1;
+    std::string weaponGraphics;
+    std::vector<std::string> colorNames;
+    std::vector<float> enabledColor;
+    std::vector<float> disabledColor;
+    std::string boolParameter;
+    std::string SpawnPoint;
+    float baseDamageMultiplier = 1;
+    std::string specialHitTemplate;
+    float spawnOffset = 0;
+    std::optional<int32_t> poolInitSize;
     static auto FieldDescription() {
         return std::tuple{Field("name", &EffectData::name, Required),
                           Field("kind", &EffectData::kind, Required),
@@ -58,7 +76,17 @@ struct EffectData {
                           Field("glidingGravity", &EffectData::glidingGravity),
                           Field("glidingGravityMultiplier", &EffectData::glidingGravityMultiplier),
                           Field("moveSpeed", &EffectData::moveSpeed),
-                          Field("moveSpeedMultiplier", &EffectData::moveSpeedMultiplier)};
+                          Field("moveSpeedMultiplier", &EffectData::moveSpeedMultiplier),
+                          Field("weaponGraphics", &EffectData::weaponGraphics),
+                          Field("colorNames", &EffectData::colorNames),
+                          Field("enabledColor", &EffectData::enabledColor),
+                          Field("disabledColor", &EffectData::disabledColor),
+                          Field("boolParameter", &EffectData::boolParameter),
+                          Field("SpawnPoint", &EffectData::SpawnPoint),
+                          Field("baseDamageMultiplier", &EffectData::baseDamageMultiplier),
+                          Field("specialHitTemplate", &EffectData::specialHitTemplate),
+                          Field("spawnOffset", &EffectData::spawnOffset),
+                          Field("poolInitSize", &EffectData::poolInitSize)};
     }
 };
 
@@ -150,6 +178,26 @@ public:
         return typed;
     }
 
+    // A colour as four numbers (red, green, blue, alpha) from 0 to 1; three leave alpha at 1.
+    static Engine::Color ColorOf(const char* field, const std::vector<float>& rgba) {
+        if ((rgba.size() != 3 && rgba.size() != 4) || std::ranges::any_of(rgba, [](float c) { return !std::isfinite(c); })) {
+            Refuse("its " + std::string(field) + " is not three or four numbers");
+        }
+        return Engine::Color(rgba[0], rgba[1], rgba[2], rgba.size() == 4 ? rgba[3] : 1);
+    }
+
+    // The effect's template, with its pool size when the data gives one.
+    static void Pool(PooledSpecialEffect& effect, const EffectData& data) {
+        effect.specialHitTemplate = Engine::Resources::Load<Engine::Prefab>(data.specialHitTemplate);
+        if (!effect.specialHitTemplate) {
+            Refuse("it names the missing template " + Quoted(data.specialHitTemplate));
+        }
+        if (data.poolInitSize) {
+            RequirePositive("poolInitSize", float(*data.poolInitSize));
+            effect.poolInitSize = *data.poolInitSize;
+        }
+    }
+
     std::vector<std::shared_ptr<WeaponStats::Modifier>> Entries(const std::vector<StatEntryData>& data) const {
         std::vector<std::shared_ptr<WeaponStats::Modifier>> entries;
         for (const StatEntryData& entry : data) {
@@ -186,6 +234,31 @@ public:
             move->moveSpeed = Shared<FloatValue>(data.moveSpeed);
             move->moveSpeedMultiplier = data.moveSpeedMultiplier;
             effect = move;
+        } else if (data.kind == "WeaponColorChange") {
+            auto color = std::make_shared<WeaponColorChangeEffect>(data.name);
+            color->weaponGraphics = Shared<ReferenceValue>(data.weaponGraphics);
+            color->colorNames = data.colorNames;
+            color->enabledColor = ColorOf("enabledColor", data.enabledColor);
+            color->disabledColor = ColorOf("disabledColor", data.disabledColor);
+            effect = color;
+        } else if (data.kind == "WeaponDecorAnimation") {
+            auto decor = std::make_shared<WeaponDecorAnimationSkillEffect>(data.name);
+            decor->weaponGraphics = Shared<ReferenceValue>(data.weaponGraphics);
+            decor->boolParameter = data.boolParameter;
+            effect = decor;
+        } else if (data.kind == "SpecialAttack") {
+            RequirePositive("baseDamageMultiplier", data.baseDamageMultiplier);
+            RequireNumber("spawnOffset", data.spawnOffset);
+            auto special = std::make_shared<SpecialAttackEffect>(data.name);
+            special->SpawnPoint = Shared<ReferenceValue>(data.SpawnPoint);
+            special->baseDamageMultiplier = data.baseDamageMultiplier;
+            special->spawnOffset = data.spawnOffset;
+            Pool(*special, data);
+            effect = special;
+        } else if (data.kind == "CrystalDestroyedSpecial") {
+            auto special = std::make_shared<CrystalDestroyedSpecialEffect>(data.name);
+            Pool(*special, data);
+            effect = special;
         } else {
             Refuse("its kind " + Quoted(data.kind) + " is not an effect kind");
         }

@@ -3,13 +3,20 @@
 #include "core/events/values/BoolValue.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
+#include "core/events/values/ReferenceValue.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "gameplay/weapons/CrystalDestroyedSpecialEffect.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/EveryXAttackSkill.h"
 #include "gameplay/weapons/JumpForceEffect.h"
 #include "gameplay/weapons/MoveSpeedEffect.h"
 #include "gameplay/weapons/OnJumpSkill.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
+#include "gameplay/weapons/SpecialAttackEffect.h"
 #include "gameplay/weapons/StatModifierEffect.h"
+#include "gameplay/weapons/WeaponColorChangeEffect.h"
+#include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponStatBaseDamage.h"
 #include "gameplay/weapons/WeaponStatMultiplyDamage.h"
@@ -33,7 +40,13 @@ const Json Effects = Json::parse(R"([
     {"name": "Momentum", "kind": "CumulativeStatModifier", "steps": [{"stat": "Damage", "amount": 1}, {"stat": "Damage", "amount": 2}]},
     {"name": "Springs", "kind": "JumpForce", "jumpPower": "JumpPower", "jumpPowerMultiplier": 1.25,
      "glidingGravity": "GlidingGravity", "glidingGravityMultiplier": 0.5},
-    {"name": "Sprint", "kind": "MoveSpeed", "moveSpeed": "PlayerSpeed", "moveSpeedMultiplier": 1.2}
+    {"name": "Sprint", "kind": "MoveSpeed", "moveSpeed": "PlayerSpeed", "moveSpeedMultiplier": 1.2},
+    {"name": "Glow", "kind": "WeaponColorChange", "weaponGraphics": "WeaponGraphics", "colorNames": ["_Glow"],
+     "enabledColor": [1, 0.5, 0], "disabledColor": [0, 0, 0, 0.5]},
+    {"name": "Twirl", "kind": "WeaponDecorAnimation", "weaponGraphics": "WeaponGraphics", "boolParameter": "Spin"},
+    {"name": "Bolt", "kind": "SpecialAttack", "SpawnPoint": "WeaponGraphics", "baseDamageMultiplier": 2,
+     "specialHitTemplate": "Tests/Bolt", "spawnOffset": 0.5},
+    {"name": "Burst", "kind": "CrystalDestroyedSpecial", "specialHitTemplate": "Tests/Bolt", "poolInitSize": 2}
 ])");
 
 const Json Skills = Json::parse(R"([
@@ -58,6 +71,12 @@ protected:
                                     [this](const std::string& name) { return Shared(name); });
     }
 
+    void SetUp() override {
+        Engine::Resources::RegisterPrefab("Tests/Bolt", [](Engine::GameObject* parent) {
+            return Engine::GameObject::Create("Bolt", parent);
+        });
+    }
+
     Testing::TestRuntime test;
     std::vector<std::shared_ptr<WeaponStat>> stats{std::make_shared<WeaponStatBaseDamage>("Damage"),
                                                    std::make_shared<WeaponStatMultiplyDamage>("DamageMultiplier")};
@@ -69,6 +88,7 @@ protected:
         {"PlayerSpeed", std::make_shared<FloatValue>(6, "PlayerSpeed")},
         {"IsGrounded", std::make_shared<BoolValue>(true, "IsGrounded")},
         {"GameEnded", std::make_shared<EventPropagator>("GameEnded")},
+        {"WeaponGraphics", std::make_shared<ReferenceValue>("WeaponGraphics")},
         {"ResetMatch", resetMatch}};
 };
 
@@ -76,7 +96,7 @@ TEST_F(SkillCatalogueTest, EffectsAndSkillsOfEveryKindAreReadAndSharedByName) {
     Testing::LogCapture log;
     SkillCatalogue catalogue = Read(Effects, Skills);
     EXPECT_TRUE(log.lines().empty());
-    ASSERT_EQ(catalogue.effects.size(), 4u);
+    ASSERT_EQ(catalogue.effects.size(), 8u);
     ASSERT_EQ(catalogue.skills.size(), 6u);
 
     auto frenzy = std::dynamic_pointer_cast<EveryXAttackSkill>(catalogue.FindSkill("Frenzy"));
@@ -100,6 +120,20 @@ TEST_F(SkillCatalogueTest, EffectsAndSkillsOfEveryKindAreReadAndSharedByName) {
     EXPECT_EQ(catalogue.FindSkill("Finale")->activationEvent, Shared("GameEnded"));
     EXPECT_EQ(std::dynamic_pointer_cast<SoftMulitplierSkill>(catalogue.FindSkill("Toll"))->softMultiplier, 1.2f);
     EXPECT_FALSE(catalogue.FindSkill("Nothing"));
+
+    auto glow = std::dynamic_pointer_cast<WeaponColorChangeEffect>(catalogue.effects[4]);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->enabledColor, Engine::Color(1, 0.5f, 0, 1)) << "three numbers: opaque";
+    EXPECT_EQ(glow->disabledColor, Engine::Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(std::dynamic_pointer_cast<WeaponDecorAnimationSkillEffect>(catalogue.effects[5])->boolParameter, "Spin");
+    auto bolt = std::dynamic_pointer_cast<SpecialAttackEffect>(catalogue.effects[6]);
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(bolt->SpawnPoint, Shared("WeaponGraphics"));
+    EXPECT_EQ(bolt->baseDamageMultiplier, 2);
+    EXPECT_EQ(bolt->spawnOffset, 0.5f);
+    EXPECT_EQ(bolt->poolInitSize, 8) << "the kind's own pool size";
+    EXPECT_TRUE(bolt->specialHitTemplate);
+    EXPECT_EQ(std::dynamic_pointer_cast<CrystalDestroyedSpecialEffect>(catalogue.effects[7])->poolInitSize, 2);
 }
 
 TEST_F(SkillCatalogueTest, TheMatchsResetEventUndoesWhatASkillApplied) {
@@ -146,6 +180,17 @@ TEST_F(SkillCatalogueTest, FiguresThatCannotWorkAreRefusedWithAWarningNamingTheE
                   {skillRefused + "its duration 0 is not above 0"}},
              Case{"[]", R"([{"name": "Bad", "kind": "SoftMultiplier", "softMultiplier": 0}])",
                   Engine::LogLevel::Warning, {skillRefused + "its softMultiplier 0 is not above 0"}},
+             Case{R"([{"name": "Bad", "kind": "SpecialAttack", "SpawnPoint": "WeaponGraphics",
+                       "baseDamageMultiplier": 0, "specialHitTemplate": "Tests/Bolt"}])",
+                  "[]", Engine::LogLevel::Warning, {effectRefused + "its baseDamageMultiplier 0 is not above 0"}},
+             Case{R"([{"name": "Bad", "kind": "CrystalDestroyedSpecial", "specialHitTemplate": "Tests/Bolt",
+                       "poolInitSize": 0}])",
+                  "[]", Engine::LogLevel::Warning, {effectRefused + "its poolInitSize 0 is not above 0"}},
+             Case{R"([{"name": "Bad", "kind": "CrystalDestroyedSpecial", "specialHitTemplate": "Tests/None"}])", "[]",
+                  Engine::LogLevel::Error, {effectRefused + "it names the missing template \"Tests/None\""}},
+             Case{R"([{"name": "Bad", "kind": "WeaponColorChange", "weaponGraphics": "WeaponGraphics",
+                       "enabledColor": [1, 0]}])",
+                  "[]", Engine::LogLevel::Error, {effectRefused + "its enabledColor is not three or four numbers"}},
              Case{R"([{"name": "Bad", "kind": "Fireworks"}])", "[]", Engine::LogLevel::Error,
                   {effectRefused + "its kind \"Fireworks\" is not an effect kind"}},
              Case{R"([{"name": "Bad", "kind": "MoveSpeed", "moveSpeed": "Speed"}])", "[]", Engine::LogLevel::Error,
