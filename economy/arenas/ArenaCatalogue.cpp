@@ -4,8 +4,11 @@
 #include "gameplay/content/ContentReading.h"
 #include "gameplay/content/ContentResources.h"
 #include "gameplay/content/ContentTypes.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
 #include "utilities/json/JSONHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ArenaContent {
@@ -131,6 +134,15 @@ std::shared_ptr<ArenaConfig> MakeArena(const ArenaData& data, const ContentTypes
         auto gemType = types.FindGemType(row._GemType);
         if (!gemType) {
             Refuse("it names the unknown gem type " + Content::Quoted(row._GemType));
+        }
+        // A gem of this kind can drop from every crystal of the arena, so it needs a score for each.
+        for (const CrystalTypeChance& crystal : arena->_CrystalTypeChances) {
+            const auto& values = gemType->crystalValues;
+            if (std::none_of(values.begin(), values.end(),
+                             [&](const auto& value) { return value.CrystalType == crystal.CrystalType(); })) {
+                Refuse("its gem type " + Content::Quoted(row._GemType) + " has no score for the crystal type " +
+                       Content::Quoted(crystal.CrystalType()->GetName()));
+            }
         }
         arena->_GemTypeChances.emplace_back(std::move(gemType), row._Chance);
     }

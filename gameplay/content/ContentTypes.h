@@ -12,8 +12,9 @@ class GemType;
 } // namespace Crystals
 
 // The crystal colours and gem kinds of the game, read from the content files "Content/CrystalTypes"
-// and "Content/GemTypes": each a list of {"name", "TranslationKey"}, in registry order. Arenas,
-// weapon stats and gem pictures name the types by these names.
+// (a list of {"name", "TranslationKey", "color": [red, green, blue(, alpha)]}) and "Content/GemTypes"
+// (a list of {"name", "TranslationKey", "crystalValues": [{"CrystalType", "Score"}]}), in registry
+// order. Arenas, weapon stats and gem pictures name the types by these names.
 class ContentTypes {
 public:
     static constexpr const char* CrystalTypesPath = "Content/CrystalTypes";
@@ -25,8 +26,10 @@ public:
     // Both files from the built-in resources.
     static ContentTypes Load();
     // Both lists from their JSON; an entry without a name, or with a name already taken, is
-    // refused with an error.
-    static ContentTypes Read(const Common::Utils::Json& crystalTypesFile, const Common::Utils::Json& gemTypesFile);
+    // refused with an error, and so is a colour outside 0 to 1 and a gem kind whose scores name an
+    // unknown crystal type or hold a negative value.
+    static ContentTypes Read(const Common::Utils::Json& crystalTypesFile,
+                             const Common::Utils::Json& gemTypesFile);
 
     // The type of that name; nullptr when there is none.
     std::shared_ptr<Crystals::CrystalType> FindCrystalType(const std::string& name) const;

@@ -15,7 +15,10 @@ using Common::Utils::Json;
 
 const ContentTypes& Types() {
     static const ContentTypes types = ContentTypes::Read(Json::parse(R"([{"name": "Red"}, {"name": "Blue"}])"),
-                                                         Json::parse(R"([{"name": "Chip"}, {"name": "Jewel"}])"));
+                                                         Json::parse(R"([
+        {"name": "Chip", "crystalValues": [{"CrystalType": "Red", "Score": 10}, {"CrystalType": "Blue", "Score": 15}]},
+        {"name": "Jewel", "crystalValues": [{"CrystalType": "Red", "Score": 60}, {"CrystalType": "Blue", "Score": 90}]},
+        {"name": "Shard", "crystalValues": [{"CrystalType": "Red", "Score": 5}]}])"));
     return types;
 }
 
@@ -122,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{Arena("Broken", "_CrystalTypeChances",
                           Json::parse(R"([{"_CrystalType": "Red", "_Chance": 1, "_MaxHP": 0}])")),
                     "its crystal type \"Red\" has no positive hit points"},
+        RefusedCase{Arena("Broken", "_GemTypeChances", Json::parse(R"([{"_GemType": "Shard", "_Chance": 1}])")),
+                    "its gem type \"Shard\" has no score for the crystal type \"Blue\""},
         RefusedCase{Arena("First"), "an earlier arena has the same name"}));
 
 INSTANTIATE_TEST_SUITE_P(
