@@ -2,6 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <memory>
+#include <string>
+
 namespace Engine {
 
 // Draws the mesh of the MeshFilter on its object.
@@ -11,5 +14,9 @@ public:
     Bounds localBounds() const override;
     std::shared_ptr<const Mesh> DrawnMesh(const Camera& camera) override;
 };
+
+// A new object under `parent` drawing `mesh` with `material` (a MeshFilter and a MeshRenderer).
+GameObject* CreateMeshObject(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                             GameObject* parent = nullptr);
 
 } // namespace Engine
