@@ -75,6 +75,7 @@ struct WeaponPartData {
     std::string _Name;
     std::string _Sprite;
     std::string _Template;
+    std::string _HitTemplate;
     std::vector<Content::ClipOverrideData> clipsToChange;
     std::vector<StatSetData> StatsOnLevel;
     std::vector<RequirementsData> UpgradeRequirementsOnLevel;
@@ -83,6 +84,7 @@ struct WeaponPartData {
                           Field("_Name", &WeaponPartData::_Name),
                           Field("_Sprite", &WeaponPartData::_Sprite),
                           Field("_Template", &WeaponPartData::_Template),
+                          Field("_HitTemplate", &WeaponPartData::_HitTemplate),
                           Field("clipsToChange", &WeaponPartData::clipsToChange),
                           Field("StatsOnLevel", &WeaponPartData::StatsOnLevel),
                           Field("UpgradeRequirementsOnLevel", &WeaponPartData::UpgradeRequirementsOnLevel)};
@@ -99,6 +101,20 @@ struct ItemData {
                           Field("icon", &ItemData::icon), Field("weapon", &ItemData::weapon)};
     }
 };
+
+// The template at the path; none for an empty path, and none with the warning "<owner> has no
+// <what> at <path>" when no template is registered there.
+std::shared_ptr<Engine::Prefab> LoadTemplate(const std::string& path, const std::string& what,
+                                             const std::string& owner) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    auto prefab = Engine::Resources::Load<Engine::Prefab>(path);
+    if (!prefab) {
+        Engine::Log::Warning(owner + " has no " + what + " at " + path);
+    }
+    return prefab;
+}
 
 using Content::Refuse;
 
@@ -213,12 +229,8 @@ WeaponParts MakeWeapon(const WeaponPartData& part, const std::string& id,
     weapon.data->_TranslationKey = part._TranslationKey.empty() ? "weapon.name." + id : part._TranslationKey;
     weapon.data->_Name = part._Name.empty() ? id : part._Name;
     weapon.data->_Sprite = Content::LoadPicture(part._Sprite, owner);
-    if (!part._Template.empty()) {
-        weapon.data->_Template = Engine::Resources::Load<Engine::Prefab>(part._Template);
-        if (!weapon.data->_Template) {
-            Engine::Log::Warning(owner + " has no model at " + part._Template);
-        }
-    }
+    weapon.data->_Template = LoadTemplate(part._Template, "model", owner);
+    weapon.data->_HitTemplate = LoadTemplate(part._HitTemplate, "hit effect", owner);
     weapon.data->_AudioClipsChanger = Content::MakeClipsChanger(part.clipsToChange, id, owner);
     weapon.data->SetStats(weapon.statsOnLevel.front());
     return weapon;

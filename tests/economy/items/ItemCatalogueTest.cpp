@@ -4,6 +4,7 @@
 #include "economy/items/Equipment.h"
 #include "economy/items/ItemsManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "gameplay/audio/AudioClipsChanger.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/items/ItemType.h"
@@ -134,6 +135,18 @@ TEST(ItemCatalogueTest, AWeaponGoesWithoutASkillItNamesWronglyWithAWarning) {
               std::vector<std::string>{"Item \"axe\" (Content/Items) goes without the unknown or refused skill "
                                        "\"Fireball\" in axe level 0"});
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+}
+
+TEST(ItemCatalogueTest, AWeaponTakesItsModelAndHitEffectFromTheirTemplatesOrGoesWithoutWithAWarning) {
+    Testing::TestRuntime test;
+    Engine::Resources::RegisterPrefab("Weapons/axe/Model", [](GameObject* parent) { return GameObject::Create("axe", parent); });
+    Json items = Items("_Template", "Weapons/axe/Model");
+    items[0]["weapon"]["_HitTemplate"] = "Effects/Nowhere";
+    Testing::LogCapture log;
+    ItemCatalogue catalogue = ItemCatalogue::Read(Stats, items, Types(), nullptr, Skills);
+    ASSERT_EQ(catalogue.items.size(), 2u);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
+              std::vector<std::string>{"Item \"axe\" has no hit effect at Effects/Nowhere"});
 }
 
 TEST(ItemCatalogueTest, AStatOfAnUnknownKindOrTypeIsRefused) {
