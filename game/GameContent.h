@@ -2,8 +2,9 @@
 
 namespace Game {
 
-// Registers the game's scenes and view templates with the engine and installs its screen
-// services (GameScreenServices). Safe to call more than once.
+// Registers the game's scenes (the boot and main scenes and the arenas) and view templates with
+// the engine, names its physics layers and installs its screen services (GameScreenServices).
+// Safe to call more than once.
 void RegisterGameContent();
 
 } // namespace Game

@@ -67,6 +67,7 @@ void CameraRig::LateUpdate() {
         yaw += input->ViewX();
         pitch = Engine::Mathf::Clamp(pitch - input->ViewY(), preset.minPitch, preset.maxPitch);
     }
+    transform().SetRotation(Engine::Quaternion::Euler(0, yaw, 0));
     Engine::Quaternion view = Engine::Quaternion::Euler(pitch, yaw, 0) * ShakeOffset();
     for (CameraMotor* motor : motors()) {
         motor->Follow(preset, view);

@@ -12,7 +12,8 @@ class CameraMotor;
 
 // The camera rig: after all per-frame updates it follows its anchor, turns its view by the look
 // input of the CameraInputSource on its object or below it (when that source is switched on),
-// adds a fading shake and places each of its camera motors. The live rig is reachable through
+// turns its own object to the view's heading (the yaw alone, which the player's steering
+// follows), adds a fading shake and places each of its camera motors. The live rig is reachable through
 // Instance().
 class CameraRig : public Engine::Component {
 public:

@@ -1,0 +1,117 @@
+#include "game/scenes/arena/GameplayCanvas.h"
+
+#include "core/events/values/ReferenceAssigner.h"
+#include "core/events/values/ReferenceValue.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Asset.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MatchAssets.h"
+#include "gameplay/controls/SimpleAnalog.h"
+#include "gameplay/gameui/SimpleRepeatButton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+// A white disc fading at its rim, for the round controls.
+std::shared_ptr<Engine::Sprite> Disc() {
+    constexpr int Size = 128;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(Size * Size * 4);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            float dx = (float(x) + 0.5f) / Size * 2 - 1, dy = (float(y) + 0.5f) / Size * 2 - 1;
+            float edge = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * Size / 4, 0.0f, 1.0f);
+            pixels.insert(pixels.end(), {255, 255, 255, static_cast<uint8_t>(edge * 255)});
+        }
+    }
+    return std::make_shared<Engine::Sprite>(
+        "Disc", std::make_shared<Engine::Texture2D>("Disc", Size, Size, std::move(pixels)));
+}
+
+// A UI object of `size` anchored at `anchor` of its parent (0 to 1 on both axes), its centre at
+// `offset` from there.
+GameObject* Anchored(const char* name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 offset) {
+    GameObject* object = Engine::CreateUIObject(name, parent);
+    Engine::RectTransform* rect = Engine::GetRectTransform(object);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return object;
+}
+
+Engine::Image* Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, const Color& color) {
+    auto* image = object->AddComponent<Engine::Image>();
+    image->sprite = sprite;
+    image->color = color;
+    return image;
+}
+
+} // namespace
+
+GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
+    GameObject* root = Engine::CreateUIObject("GameplayCanvas");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = -1;
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1280, 1024});
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* published = root->AddComponent<ReferenceAssigner>();
+    published->Reference = assets.gameplayCanvas;
+    published->Type = &Engine::Type::Of<Engine::Canvas>();
+
+    GameObject* controls = Engine::CreateUIObject("Controls", root);
+    Engine::RectTransform* area = Engine::GetRectTransform(controls);
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    auto disc = Disc();
+
+    // Looking around: a finger held and moved anywhere on the right half turns the camera.
+    GameObject* look = Engine::CreateUIObject("CameraLook", controls);
+    Engine::RectTransform* lookRect = Engine::GetRectTransform(look);
+    lookRect->SetAnchorMin({0.5f, 0});
+    lookRect->SetAnchorMax({1, 1});
+    lookRect->SetSizeDelta({0, 0});
+    auto* lookButton = look->AddComponent<Engine::Image>();
+    lookButton->color = Color(1, 1, 1, 0);
+    auto* lookHold = look->AddComponent<Common::GameUI::SimpleRepeatButton>();
+    lookHold->baseColor = Color(1, 1, 1, 0);
+    lookHold->pressedColor = Color(1, 1, 1, 0);
+    assets.cameraButton->SetValue(lookHold);
+
+    GameObject* stick = Anchored("Stick", controls, {0, 0}, {280, 280}, {230, 230});
+    Picture(stick, disc, Color(1, 1, 1, 0.25f));
+    GameObject* knob = Anchored("Knob", stick, {0.5f, 0.5f}, {130, 130}, {0, 0});
+    Picture(knob, disc, Color(1, 1, 1, 0.7f))->raycastTarget = false;
+    auto* analog = stick->AddComponent<SimpleAnalog>();
+    analog->Value = assets.stickInput;
+    analog->canvas = assets.gameplayCanvas;
+    analog->knob = Engine::GetRectTransform(knob);
+
+    GameObject* jump = Anchored("JumpButton", controls, {1, 0}, {210, 210}, {-210, 210});
+    Picture(jump, disc, Color(1, 1, 1, 0.55f));
+    auto* jumpHold = jump->AddComponent<Common::GameUI::SimpleRepeatButton>();
+    jumpHold->baseColor = Color(1, 1, 1, 0.55f);
+    jumpHold->pressedColor = Color(1, 0.9f, 0.4f, 0.85f);
+    assets.jumpButton->SetValue(jumpHold);
+    return root;
+}
+
+} // namespace Game
