@@ -18,7 +18,10 @@
 #include "game/AutoManagersContainer.h"
 #include "game/ModelManager.h"
 #include "game/scenes/AddManager.h"
+#include "game/MatchAssets.h"
 #include "game/scenes/MatchContent.h"
+#include "game/scenes/MatchScreens.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
@@ -130,11 +133,14 @@ void BuildMainScene(Engine::Scene&) {
     AddManager<IronSourceManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
-    // The arena scenes are checked for their spawn points once they are registered with them.
-    AddMatchContent(managers, *registry, {});
+    // The arenas are checked against the spawn points of their scenes.
+    AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
+    const MatchAssets match = MatchAssets::Create();
+    match.Register(*registry);
     AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
 
     AddScreens(*stateMachine);
+    AddMatchScreens(*stateMachine, match);
 }
 
 } // namespace Game

@@ -7,6 +7,10 @@
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/match/GameplayState.h"
+#include "gameplay/match/SummaryState.h"
+#include "gameplay/match/views/GameplayStateView.h"
+#include "gameplay/match/views/SummaryStateView.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/MenuState.h"
@@ -21,6 +25,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
+    Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
+    Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
 }
 
