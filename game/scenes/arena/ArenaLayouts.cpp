@@ -48,7 +48,7 @@ ArenaLayout Meadow() {
     layout.crystalSpawnPoints = {{-16, 0, -5}, {-16, 0, 5}, {16, 0, -5}, {16, 0, 5},
                                  {-6, 0, -13}, {6, 0, 13},  {-3, 0, 5},  {3, 0, -5},
                                  {-9, 0, 12},  {9, 0, -12}, {-9, 1.2f, -3}, {9, 1.2f, 3}};
-    layout.playerSpawnPoints = FacingSpawns(15);
+    layout.playerSpawnPoints = FacingSpawns(11);
     return layout;
 }
 
@@ -84,7 +84,7 @@ ArenaLayout Desert() {
     layout.crystalSpawnPoints = {{-16, 0, 0}, {16, 0, 0},   {0, 0, -8},  {0, 0, 8},
                                  {-11, 0, 2}, {11, 0, -2},  {-3, 0, -13}, {3, 0, 13},
                                  {-11, 0, -12}, {11, 0, 12}, {0, 0.8f, 0}, {-8, 2, -6}};
-    layout.playerSpawnPoints = FacingSpawns(16);
+    layout.playerSpawnPoints = FacingSpawns(11);
     return layout;
 }
 
@@ -105,7 +105,7 @@ ArenaLayout Glacier() {
     layout.sunHeading = 120;
     layout.fog = true;
     layout.fogColor = Color(0.82f, 0.88f, 0.95f);
-    layout.fogDensity = 0.03f;
+    layout.fogDensity = 0.022f;
     layout.obstacles = {
         Block({-10, 0, 0}, {3, 3, 8}),
         Block({10, 0, 0}, {3, 3, 8}),
@@ -117,9 +117,9 @@ ArenaLayout Glacier() {
         Pillar({15, 0, -15}, 1.6f, 4, true),
     };
     layout.crystalSpawnPoints = {{-15, 0, -8}, {-15, 0, 8}, {15, 0, -8}, {15, 0, 8},
-                                 {-5, 0, 0},   {5, 0, 0},   {0, 0, -11}, {0, 0, 11},
+                                 {-5, 0, 0},   {5, 0, 0},   {-4, 0, -11}, {4, 0, 11},
                                  {-10, 3, 0},  {10, 3, 0},  {-5, 0, -17}, {5, 0, 17}};
-    layout.playerSpawnPoints = FacingSpawns(15);
+    layout.playerSpawnPoints = FacingSpawns(11);
     return layout;
 }
 
@@ -133,14 +133,14 @@ ArenaLayout Volcano() {
     layout.accentColor = Color(1.0f, 0.35f, 0.10f);
     layout.accentGlow = Color(0.90f, 0.30f, 0.05f);
     layout.skyColor = Color(0.25f, 0.10f, 0.08f);
-    layout.ambientLight = Color(0.35f, 0.22f, 0.20f);
+    layout.ambientLight = Color(0.45f, 0.30f, 0.26f);
     layout.sunColor = Color(1.0f, 0.60f, 0.40f);
     layout.sunIntensity = 0.8f;
     layout.sunElevation = 40;
     layout.sunHeading = -60;
     layout.fog = true;
     layout.fogColor = Color(0.35f, 0.12f, 0.08f);
-    layout.fogDensity = 0.035f;
+    layout.fogDensity = 0.022f;
     layout.obstacles = {
         Block({-7, 0, -7}, {4, 2, 4}, 45),
         Block({7, 0, 7}, {4, 2, 4}, 45),
@@ -151,9 +151,9 @@ ArenaLayout Volcano() {
         Pillar({15, 0, 0}, 2, 5),
     };
     layout.crystalSpawnPoints = {{-12, 0, -12}, {12, 0, 12}, {-12, 0, 12}, {12, 0, -12},
-                                 {0, 0, -10},   {0, 0, 10},  {-10, 0, 0},  {10, 0, 0},
+                                 {-4, 0, -10},  {4, 0, 10},  {-10, 0, 0},  {10, 0, 0},
                                  {-7, 2, -7},   {7, 2, 7},   {-4, 0, -15}, {4, 0, 15}};
-    layout.playerSpawnPoints = FacingSpawns(16);
+    layout.playerSpawnPoints = FacingSpawns(11);
     return layout;
 }
 

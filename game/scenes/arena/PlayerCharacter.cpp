@@ -188,7 +188,7 @@ GameObject* BuildPlayerCharacter(const MatchAssets& assets, const Vector3& feet,
 
     auto* cameras = player->AddComponent<CameraControllerSpawner>();
     cameras->_cameraRigTemplate = CameraRigTemplate(assets);
-    cameras->_defaultCameraPreset = CameraPreset{.distance = 7, .height = 1.8f, .minPitch = -10, .maxPitch = 55};
+    cameras->_defaultCameraPreset = CameraPreset{.distance = 6, .height = 1.6f, .minPitch = -10, .maxPitch = 55};
     return player;
 }
 

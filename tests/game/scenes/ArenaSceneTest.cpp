@@ -21,6 +21,7 @@
 #include "gameplay/movement/Movement.h"
 #include "tests/support/TestRuntime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -82,6 +83,13 @@ TEST(ArenaSceneTest, EveryArenaHasItsWorldSpawnPointsAndALookOfItsOwn) {
         for (GameObject* point : players) {
             ExpectStandsOnTheArena(point->transform().position(), "player spawn point");
         }
+
+        // The camera rig comes with the player and looks from inside the walls.
+        test.Frames(3, 0.02);
+        ASSERT_TRUE(Engine::Camera::main());
+        Vector3 eye = Engine::Camera::main()->transform().position();
+        EXPECT_LT(std::max(std::abs(eye.x), std::abs(eye.z)), layout.halfSize - 0.5f);
+        EXPECT_GT(eye.y, 0.5f);
 
         Engine::RenderSettings& look = Engine::RenderSettings::Of(*scene);
         ASSERT_TRUE(look.sun.Get());
