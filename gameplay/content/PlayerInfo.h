@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 // One player's card for a match: the arena, the weapon's registry index and level, the trophy
 // count and the global ranking tier. It never changes: each Change operation answers a modified
@@ -25,6 +28,14 @@ public:
     PlayerInfo ChangeGlobalTier(int32_t value) const { return With(&PlayerInfo::globalTier_, value); }
 
     bool operator==(const PlayerInfo&) const = default;
+
+    // The wire form sent to the opponent: the five fields in declaration order, each a
+    // two's-complement 32-bit integer in little-endian byte order.
+    static constexpr size_t WireSize = 20;
+    static std::array<uint8_t, WireSize> Serialize(const PlayerInfo& info);
+    // Reads bytes 0 to 19, ignoring any after them; fewer than 20 throw std::invalid_argument.
+    // The numbers are taken as sent: the receiver checks them against its tables.
+    static PlayerInfo Deserialize(std::span<const uint8_t> bytes);
 
 private:
     PlayerInfo With(int32_t PlayerInfo::*field, int32_t value) const {
