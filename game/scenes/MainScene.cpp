@@ -21,6 +21,7 @@
 #include "game/MatchAssets.h"
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchScreens.h"
+#include "game/scenes/MatchServices.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
@@ -138,6 +139,7 @@ void BuildMainScene(Engine::Scene&) {
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
     AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
+    AddMatchServices(managers, *registry, match);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, match);

@@ -55,7 +55,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "ItemVInventory.ItemsManager",
                                                "PlayerInfoManager",
                                                "ArenaUnlockManager",
-                                               "Rankings.RankingsManager"}));
+                                               "Rankings.RankingsManager",
+                                               "MultiplayerManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }
