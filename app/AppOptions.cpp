@@ -3,6 +3,8 @@
 #include "engine/time/TimeZone.h"
 #include "engine/time/UtcTime.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -66,6 +68,8 @@ std::string AppOptions::Usage() {
            "                      UTC with --fast)\n"
            "  --digest FILE       at exit, write the digests of the saved preferences, the event\n"
            "                      histories and every transform to FILE, to compare two runs\n"
+           "  --match ARENA       from the boot scene straight into a match against the bot in the\n"
+           "                      arena of that index (0 is the first)\n"
            "  --script-click X,Y@T\n"
            "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
            "                      seconds of real time; repeatable, for scripted runs\n"
@@ -133,6 +137,11 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
         } else if (arg == "--digest") {
             if (!(error = value(text))) {
                 options.digestFile = text;
+            }
+        } else if (arg == "--match") {
+            int64_t arena = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, arena))) {
+                options.match = static_cast<int>(std::min<int64_t>(arena, INT32_MAX));
             }
         } else if (arg == "--script-click") {
             ScriptedClick click;

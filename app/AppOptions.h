@@ -35,6 +35,8 @@ struct AppOptions {
     std::string timeZone;
     // Where the digest of the state a run ends with goes (--digest FILE; see StateDigest).
     std::filesystem::path digestFile;
+    // Start straight into a match against the bot in the arena of that index (--match ARENA).
+    std::optional<int> match;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
 

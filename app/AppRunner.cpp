@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/DirectMatch.h"
 #include "game/GameContent.h"
 
 #include <chrono>
@@ -50,6 +51,19 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     return config;
 }
 
+std::optional<std::string> Refusal(const AppOptions& options) {
+    if (!options.match) {
+        return std::nullopt;
+    }
+    // The built-in resources are read through a runtime of its own that touches no saved data.
+    Engine::RuntimeConfig probe;
+    probe.persistentPreferences = false;
+    probe.seed = 0;
+    probe.timeZone = "UTC";
+    Engine::Runtime runtime(probe);
+    return Game::DirectMatch::Refusal(*options.match);
+}
+
 int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::Runtime runtime(MakeConfig(options));
     // Given back as --seed, it replays the run.
@@ -70,7 +84,7 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
 
-    Game::RegisterGameContent();
+    Game::RegisterGameContent({.matchArena = options.match});
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);

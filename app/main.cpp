@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         std::printf("%s", App::AppOptions::Usage().c_str());
         return 0;
     }
+    if (auto refusal = App::Refusal(options)) {
+        std::fprintf(stderr, "app: %s\n", refusal->c_str());
+        return 2;
+    }
     const int status = App::Run(options, stopRequested);
     if (stopRequested) {
         Engine::Log::Info(std::string("Stopped by ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM") +

@@ -10,9 +10,10 @@
 
 namespace Game {
 
-void RegisterGameContent() {
+void RegisterGameContent(const StartOptions& start) {
     Engine::SceneManager::RegisterScene(BootSceneName, BootSceneBuildIndex, BuildBootScene);
-    Engine::SceneManager::RegisterScene(MainSceneName, MainSceneBuildIndex, BuildMainScene);
+    Engine::SceneManager::RegisterScene(MainSceneName, MainSceneBuildIndex,
+                                        [start](Engine::Scene& scene) { BuildMainScene(scene, start); });
     RegisterArenaScenes();
     NameLayers();
     RegisterViewTemplates();

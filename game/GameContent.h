@@ -1,10 +1,18 @@
 #pragma once
 
+#include <optional>
+
 namespace Game {
+
+// How a run starts: through the loading screen and the main menu (the default), or straight
+// into a match against the bot in the arena of that index (--match).
+struct StartOptions {
+    std::optional<int> matchArena;
+};
 
 // Registers the game's scenes (the boot and main scenes and the arenas) and view templates with
 // the engine, names its physics layers and installs its screen services (GameScreenServices).
 // Safe to call more than once.
-void RegisterGameContent();
+void RegisterGameContent(const StartOptions& start = {});
 
 } // namespace Game

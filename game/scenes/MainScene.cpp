@@ -105,7 +105,7 @@ void AddSoundServices(GameObject* managers) {
 
 } // namespace
 
-void BuildMainScene(Engine::Scene&) {
+void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     // Numbers and texts are read with invariant rules before any service parses anything.
     GameObject::CreateWith<CultureManager>("CultureManager");
     GameObject::CreateWith<RoutineProvider>("RoutineProvider");
@@ -139,10 +139,13 @@ void BuildMainScene(Engine::Scene&) {
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
     AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
-    AddMatchServices(managers, *registry, match);
+    auto* bot = AddMatchServices(managers, *registry, match);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, match);
+    if (start.matchArena) {
+        AddDirectMatch(*stateMachine, *start.matchArena, match, bot);
+    }
 }
 
 } // namespace Game

@@ -3,9 +3,11 @@
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
+#include "game/DirectMatch.h"
 #include "game/MatchAssets.h"
 #include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
+#include "multiplayer/bot/NoMultiPlaceholder.h"
 #include "ui/menu/MenuState.h"
 
 namespace Game {
@@ -35,6 +37,22 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     auto* summary = AddState<SummaryState>(states);
     summary->ResetEvent = assets.resetMatch;
     summary->menuState = menu;
+}
+
+} // namespace Game
+
+namespace Game {
+
+void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex, const MatchAssets& assets,
+                    Multi::NoMultiPlaceholder* bot) {
+    stateMachine.startingState = stateMachine.gameObject()->GetComponentInChildren<MainMenu::MenuState>(true);
+    auto* start = Engine::GameObject::CreateWith<DirectMatch>("DirectMatch")->GetComponent<DirectMatch>();
+    start->arenaIndex = arenaIndex;
+    start->bot = bot;
+    start->gameConfig = assets.gameConfig;
+    start->opponentFounded = assets.opponentFounded;
+    start->startGame = assets.startGame;
+    start->gameEnded = assets.gameEnded;
 }
 
 } // namespace Game

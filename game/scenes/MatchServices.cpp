@@ -31,7 +31,7 @@ template <class T> std::shared_ptr<T> Registered(const DataAssetsManager& regist
 
 } // namespace
 
-void AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets) {
+Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets) {
     auto* coordinator = AddManager<MultiplayerManager>(managers);
     coordinator->OpponentFounded = assets.opponentFounded;
     coordinator->OpponentOnArena = assets.opponentOnArena;
@@ -46,6 +46,7 @@ void AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& reg
     bot->weaponType = Registered<ItemVInventory::ItemType>(registry, "Weapon").get();
     bot->StartGameEvent = assets.startGame;
     bot->GameEndedEvent = assets.gameEnded;
+    return bot;
 }
 
 } // namespace Game

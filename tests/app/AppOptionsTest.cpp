@@ -15,7 +15,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto error =
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
                            "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--seed", "42",
-                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d"},
+                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d", "--match", "3"},
                           options);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(options.headless);
@@ -29,6 +29,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.startUtc, Engine::ParseUtcTime("2030-05-06T07:08:09Z"));
     EXPECT_EQ(options.timeZone, "Europe/Lisbon");
     EXPECT_EQ(options.digestFile, "/tmp/d");
+    EXPECT_EQ(options.match, 3);
 }
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
@@ -36,7 +37,7 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--frames"},        {"--frames", "x"},   {"--frames", "-1"},
         {"--seconds", "2s"}, {"--frame-ms", "0"}, {"--what"},
         {"--fast", "--start-utc", "2026-02-30T00:00:00Z"}, {"--start-utc", "2026-01-01T00:00:00Z"},
-        {"--time-zone", "Mars/Olympus_Mons"},
+        {"--time-zone", "Mars/Olympus_Mons"}, {"--match"}, {"--match", "-1"}, {"--match", "first"},
     };
     for (const auto& args : bad) {
         AppOptions options;
