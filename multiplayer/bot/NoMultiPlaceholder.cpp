@@ -35,15 +35,7 @@ template <class T, class... Args> void Raise(const Engine::Object* sender, Args&
 
 const Common::Managers::BotSettingsModule* BotSettings() {
     auto* model = Manager::Get<Common::Managers::AbstractModelManager>();
-    if (!model) {
-        return nullptr;
-    }
-    for (const auto& module : model->modules()) {
-        if (auto* bot = dynamic_cast<const Common::Managers::BotSettingsModule*>(module.get())) {
-            return bot;
-        }
-    }
-    return nullptr;
+    return model ? model->FindModule<Common::Managers::BotSettingsModule>() : nullptr;
 }
 
 MultiplayerManager::ConnectionQuery Query(NoMultiPlaceholder* bot) {
