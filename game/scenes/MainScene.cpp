@@ -134,10 +134,11 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddManager<IronSourceManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
-    // The arenas are checked against the spawn points of their scenes.
-    AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
+    // The match's shared assets first: the weapon skills of the content name some of them. The
+    // arenas are checked against the spawn points of their scenes.
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
+    AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
     AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
     auto* bot = AddMatchServices(managers, *registry, match);
 
