@@ -34,7 +34,7 @@ TEST(MatchRunTest, AWholeMatchAgainstTheBotPlaysToItsEnd) {
     ASSERT_NE(ended, std::string::npos) << text;
     EXPECT_LT(chosen, started);
     EXPECT_LT(started, ended);
-    EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Exception in"), std::string::npos) << "no hook or routine failed";
 }
 
 // An arena index the game does not have is refused with a message and status 2 before the game
