@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
-#include <set>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -86,6 +85,7 @@ public:
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
+            ++arrived_;
             released_.wait(lock, [this] { return release_; });
             res.set_content("late", "text/plain");
         });
@@ -108,6 +108,18 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    // The requests for "/slow" that have come in; they wait until Release.
+    int Arrived() {
+        std::lock_guard lock(mutex_);
+        return arrived_;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+    }
 
 private:
     httplib::Server server_;
@@ -116,6 +128,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    int arrived_ = 0;
 };
 
 // A loopback port nothing listens on.
@@ -166,13 +179,25 @@ TEST_F(CurlHttpClientTest, GetsTextWithHeadersAndReusesTheConnection) {
 }
 
 // Requests made together share a few connections instead of opening one each, so that a server
-// with a thread per open connection is not taken whole by one game starting its services.
-TEST_F(CurlHttpClientTest, RequestsMadeTogetherShareAtMostFourConnections) {
+// with a thread per open connection is not taken whole by one game starting its services: with
+// every answer held back, only four requests reach the server; the others follow once answers
+// come.
+TEST_F(CurlHttpClientTest, AtMostFourRequestsAreAtTheServerAtOnce) {
     std::vector<WebRequestPtr> requests;
     for (int i = 0; i < 10; ++i) {
-        requests.push_back(WebRequest::Get(server.Url("/port")));
+        requests.push_back(WebRequest::Get(server.Url("/slow")));
         requests.back()->SendWebRequest();
     }
+    for (int i = 0; i < 200 && server.Arrived() < CurlHttpClient::maximumConnectionsPerHost; ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    for (int i = 0; i < 5; ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    EXPECT_EQ(server.Arrived(), CurlHttpClient::maximumConnectionsPerHost);
+    server.Release();
     auto allDone = [&] {
         return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request->isDone(); });
     };
@@ -181,12 +206,10 @@ TEST_F(CurlHttpClientTest, RequestsMadeTogetherShareAtMostFourConnections) {
         test.Frame();
     }
     ASSERT_TRUE(allDone());
-    std::set<std::string> ports;
     for (const auto& request : requests) {
         EXPECT_EQ(request->result(), WebRequest::Result::Success);
-        ports.insert(request->text());
     }
-    EXPECT_LE(ports.size(), static_cast<size_t>(CurlHttpClient::maximumConnectionsPerHost));
+    EXPECT_EQ(server.Arrived(), 10);
 }
 
 TEST_F(CurlHttpClientTest, PostsFormsAndJson) {
