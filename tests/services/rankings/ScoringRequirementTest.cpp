@@ -17,7 +17,7 @@
 #include "tests/services/rankings/support/RecordingRanking.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
-#include "tests/services/support/TestModelManager.h"
+#include "tests/support/ModuleModelManager.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,7 @@ using Common::Managers::ScoringRequirementsModule;
 using RankingsTesting::RecordingRanking;
 
 // A model of the points map alone.
-class PointsModelManager : public ServicesTesting::TestModelManager {
-protected:
-    std::vector<std::unique_ptr<Common::Model::ModelModule>> ConstructModelModules() override {
-        std::vector<std::unique_ptr<Common::Model::ModelModule>> modules;
-        modules.push_back(std::make_unique<ScoringRequirementsModule>());
-        return modules;
-    }
-};
+using PointsModelManager = Testing::ModuleModelManager<ScoringRequirementsModule>;
 
 // Three arenas (unlocked at 0, 100 and 300 trophies), the player-info service with 120 trophies
 // (so arena 1 is the newest unlocked one) and a model holding the points map.
