@@ -5,7 +5,9 @@
 #include "gameplay/items/AbstractEquipmentBehaviour.h"
 #include "gameplay/items/AbstractPickupBehaviour.h"
 #include "gameplay/items/AbstractUpgradeBehaviour.h"
+#include "engine/log/Log.h"
 #include "gameplay/items/IBackpack.h"
+#include "gameplay/items/IUpgradeCurrency.h"
 
 #include <algorithm>
 
@@ -82,12 +84,40 @@ bool ItemDefinition::CanBeUpgraded(const IBackpack& backpack) {
     return true;
 }
 
-void ItemDefinition::OnUpgrade(bool consumeRquired, IBackpack& backpack) {
-    const int32_t oldLevel = level;
-    for (AbstractUpgradeBehaviour* behaviour : GetUpgradeBehaviours()) {
-        if (consumeRquired) {
-            backpack.ConsumeRequirements(behaviour->UpgradeRequirements(oldLevel, *this));
+bool ItemDefinition::CanPayUpgrade(const IBackpack& backpack, const IUpgradeCurrency* coins) {
+    return CanPay(GetUpgradeRequirementsFlat(level), backpack, coins);
+}
+
+bool ItemDefinition::CanPay(const UpgradeRequirements& cost, const IBackpack& backpack, const IUpgradeCurrency* coins) {
+    const int32_t softCost = SoftCost(cost);
+    return backpack.MeetRequirements(cost) && (softCost <= 0 || (coins && coins->GetCurrencyAmount() >= softCost));
+}
+
+int32_t ItemDefinition::SoftCost(const UpgradeRequirements& cost) {
+    int32_t soft = 0;
+    for (size_t i = 0; i < cost.ItemsIds.size() && i < cost.ItemsCount.size(); ++i) {
+        if (cost.ItemsIds[i] == UpgradeRequirements::SoftCurrencyId) {
+            soft += cost.ItemsCount[i];
         }
+    }
+    return soft;
+}
+
+bool ItemDefinition::OnUpgrade(bool consumeRquired, IBackpack& backpack, IUpgradeCurrency* coins) {
+    const int32_t oldLevel = level;
+    if (consumeRquired) {
+        const UpgradeRequirements cost = GetUpgradeRequirementsFlat(oldLevel);
+        if (!CanPay(cost, backpack, coins)) {
+            Engine::Log::Warning("The upgrade of " + id + " from level " + std::to_string(oldLevel) +
+                                 " is refused: the shards or coins it costs are missing");
+            return false;
+        }
+        backpack.ConsumeRequirements(cost);
+        if (const int32_t softCost = SoftCost(cost); softCost > 0) {
+            coins->OnCurrencyAmountChange(-softCost);
+        }
+    }
+    for (AbstractUpgradeBehaviour* behaviour : GetUpgradeBehaviours()) {
         behaviour->OnUpgrade(oldLevel + 1);
     }
     if (equipped) {
@@ -98,6 +128,7 @@ void ItemDefinition::OnUpgrade(bool consumeRquired, IBackpack& backpack) {
     level = oldLevel + 1;
     backpack.SetLevel(_itemType.get(), id, level);
     backpack.SaveData();
+    return true;
 }
 
 std::vector<AbstractEquipmentBehaviour*> ItemDefinition::GetEquipmentBehaviours() const {

@@ -20,6 +20,7 @@ namespace ItemVInventory {
 class AbstractEquipmentBehaviour;
 class AbstractUpgradeBehaviour;
 class IBackpack;
+class IUpgradeCurrency;
 class ItemType;
 
 // The root component of an item template (each weapon, each weapon shard): the item's type, id,
@@ -56,11 +57,15 @@ public:
     bool IsUpgradeable(int32_t level);
     // The backpack holds what every upgrade behaviour asks at the current level (true with none).
     bool CanBeUpgraded(const IBackpack& backpack);
-    // Raises the item one level: takes each behaviour's requirements from the backpack when
-    // consumeRquired (going on whatever the outcome, so callers test CanBeUpgraded first), tells
-    // each behaviour the new level, tells the equipment behaviours of an equipped item, then
-    // stores the level in the backpack and saves it at once.
-    void OnUpgrade(bool consumeRquired, IBackpack& backpack);
+    // The backpack holds the shards of the whole next level (every behaviour's requirements
+    // together) and `coins` (may be null) the coins of its "soft" entries.
+    bool CanPayUpgrade(const IBackpack& backpack, const IUpgradeCurrency* coins);
+    // Raises the item one level. With consumeRquired the upgrade is paid first: without the
+    // shards and coins it is refused with a warning and nothing changes; with them the shards
+    // leave the backpack and the coins the balance. Then each behaviour is told the new level, the
+    // equipment behaviours of an equipped item too, and the level is stored in the backpack, which
+    // saves the store once for all of it. Answers whether the item went up.
+    bool OnUpgrade(bool consumeRquired, IBackpack& backpack, IUpgradeCurrency* coins = nullptr);
 
     // The behaviours on the equipment holder itself / on the upgrade holder.
     std::vector<AbstractEquipmentBehaviour*> GetEquipmentBehaviours() const;
@@ -77,6 +82,9 @@ public:
     bool OnPickup(int32_t amount, int32_t level);
 
 private:
+    // The coins of a cost's "soft" entries.
+    static int32_t SoftCost(const UpgradeRequirements& cost);
+    static bool CanPay(const UpgradeRequirements& cost, const IBackpack& backpack, const IUpgradeCurrency* coins);
     // The equipment behaviours on the holder and its descendants, skipping the subtrees of
     // objects switched off below the holder.
     std::vector<AbstractEquipmentBehaviour*> CollectEquipmentBehaviours() const;

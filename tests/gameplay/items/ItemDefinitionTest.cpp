@@ -4,6 +4,7 @@
 #include "gameplay/items/AbstractEquipmentBehaviour.h"
 #include "gameplay/items/AbstractPickupBehaviour.h"
 #include "gameplay/items/AbstractUpgradeBehaviour.h"
+#include "gameplay/items/IUpgradeCurrency.h"
 #include "gameplay/items/ItemType.h"
 #include "tests/gameplay/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
@@ -62,6 +63,19 @@ public:
     }
     void OnFailPickup(int32_t amount, int32_t) override {
         journal->push_back(name + " undo " + std::to_string(amount));
+    }
+};
+
+// A coin balance that journals its changes.
+class JournalCoins : public IUpgradeCurrency {
+public:
+    explicit JournalCoins(Journal& journal, int32_t balance) : journal(journal), balance(balance) {}
+    Journal& journal;
+    int32_t balance;
+    int32_t GetCurrencyAmount() const override { return balance; }
+    void OnCurrencyAmountChange(int32_t change) override {
+        balance += change;
+        journal.push_back("coins " + std::to_string(change));
     }
 };
 
@@ -143,13 +157,48 @@ TEST_F(ItemDefinitionTest, UpgradingAnEquippedItemTellsItsBehavioursBeforeStorin
     journal.clear();
 
     EXPECT_TRUE(item->CanBeUpgraded(*backpack));
-    item->OnUpgrade(true, *backpack);
-    EXPECT_EQ(journal, (Journal{"stats cost at 2", "stats cost at 2", "stats upgrade 3", "a level 3 from 2 while stored 2"}));
+    JournalCoins coins(journal, 150);
+    EXPECT_TRUE(item->OnUpgrade(true, *backpack, &coins));
+    EXPECT_EQ(journal, (Journal{"stats cost at 2", "stats cost at 2", "coins -100", "stats upgrade 3",
+                                "a level 3 from 2 while stored 2"}));
+    EXPECT_EQ(coins.balance, 50);
     EXPECT_EQ(item->level, 3);
     EXPECT_EQ(backpack->GetLevel(type.get(), "sword"), 3);
     EXPECT_EQ(backpack->Count("S"), 1);
     EXPECT_EQ(backpack->saves, 1);
     EXPECT_FALSE(item->CanBeUpgraded(*backpack)); // one shard left of the two asked
+}
+
+// An upgrade is paid before it is granted: what two behaviours ask together (3 shards and 100
+// coins) must all be there, else nothing changes; paid, the shards and coins go and the level is
+// stored with one save.
+TEST_F(ItemDefinitionTest, AnUpgradeIsRefusedUnpaidAndPaidInFullWithOneSave) {
+    Add<JournalUpgrade>(item->UpgradeBehaviuorParent, "stats")->cost = {{"S", "soft"}, {2, 100}};
+    Add<JournalUpgrade>(item->UpgradeBehaviuorParent, "extra")->cost = {{"S"}, {1}};
+    struct Case {
+        const char* what;
+        int32_t shards;
+        int32_t balance;
+        bool withCoins;
+        bool upgraded;
+    };
+    for (const Case& c : {Case{"two shards of three", 2, 500, true, false}, Case{"99 coins of 100", 3, 99, true, false},
+                          Case{"no coin balance at all", 3, 0, false, false}, Case{"all of it", 4, 120, true, true}}) {
+        SCOPED_TRACE(c.what);
+        backpack->stacks = {{type, 1, "sword", 1}, {nullptr, 0, "S", c.shards}};
+        backpack->saves = 0;
+        item->level = 1;
+        journal.clear();
+        JournalCoins coins(journal, c.balance);
+        Testing::LogCapture log;
+        EXPECT_EQ(item->OnUpgrade(true, *backpack, c.withCoins ? &coins : nullptr), c.upgraded);
+        EXPECT_EQ(item->level, c.upgraded ? 2 : 1);
+        EXPECT_EQ(backpack->GetLevel(type.get(), "sword"), c.upgraded ? 2 : 1);
+        EXPECT_EQ(backpack->Count("S"), c.upgraded ? 1 : c.shards);
+        EXPECT_EQ(coins.balance, c.upgraded ? 20 : c.balance);
+        EXPECT_EQ(backpack->saves, c.upgraded ? 1 : 0);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "The upgrade of sword from level 1 is refused"), !c.upgraded);
+    }
 }
 
 TEST_F(ItemDefinitionTest, WithoutUpgradeBehavioursAnUpgradeOnlyRaisesAndStoresTheLevel) {
