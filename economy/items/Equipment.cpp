@@ -1,6 +1,7 @@
 #include "economy/items/Equipment.h"
 
 #include "economy/items/ItemsManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Asset.h"
@@ -151,10 +152,23 @@ void Equipment::Load() {
         const std::string idKey = baseIdKey + std::to_string(index);
         const std::string levelKey = baseLevelKey + std::to_string(index);
         if (Engine::PlayerPrefs::HasKey(idKey) && Engine::PlayerPrefs::HasKey(levelKey)) {
-            Equip(Engine::PlayerPrefs::GetString(idKey), Engine::PlayerPrefs::GetInt(levelKey));
+            const std::string itemId = Engine::PlayerPrefs::GetString(idKey);
+            const ItemsManager* items = itemsManager();
+            if (!items || !items->GetItem(itemId)) {
+                Engine::Log::Warning("Equipment: the stored item \"" + itemId + "\" of slot " + std::to_string(index) +
+                                     " is unknown; the slot is left empty");
+                continue;
+            }
+            Equip(itemId, Engine::PlayerPrefs::GetInt(levelKey));
         } else if (!slots[index].itemId.empty()) {
             Equip(slots[index].itemId, 0);
         }
+    }
+}
+
+void Equipment::Start() {
+    if (loadOnStart) {
+        Load();
     }
 }
 

@@ -61,9 +61,13 @@ public:
 
     // Writes each filled slot's id and level under its index and saves the store.
     void Save();
-    // Equips each slot's stored item (else its default item at level 0).
+    // Equips each slot's stored item (else its default item at level 0); a stored item the items
+    // manager does not hold is left out with a warning and its slot stays empty.
     void Load();
+    // Load when the component starts, after the services are initialised.
+    bool loadOnStart = false;
 
+    void Start() override;
     void OnDestroy() override;
 
 private:

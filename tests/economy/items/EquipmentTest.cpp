@@ -131,6 +131,28 @@ TEST_F(EquipmentTest, SlotsAreStoredOnDestructionAndLoadedBack) {
     EXPECT_NE(loaded->GetEquipment()[0], swordTemplate);
 }
 
+// A stored item the registry no longer holds leaves its slot empty with a warning; the other
+// slots are loaded as stored, at the start of the component when asked.
+TEST_F(EquipmentTest, AStoredItemOfAnUnknownIdIsLeftOutWhenLoading) {
+    Engine::PlayerPrefs::SetString("inventory.equipment.id.slot.0", "bow");
+    Engine::PlayerPrefs::SetInt("inventory.equipment.level.slot.0", 1);
+    Engine::PlayerPrefs::SetString("inventory.equipment.id.slot.1", "sword");
+    Engine::PlayerPrefs::SetInt("inventory.equipment.level.slot.1", 2);
+    Testing::LogCapture log;
+    GameObject* object = GameObject::Create("Player again");
+    object->SetActive(false);
+    auto* loaded = object->AddComponent<Equipment>();
+    loaded->slots = {{weaponType, nullptr, ""}, {weaponType, nullptr, ""}};
+    loaded->loadOnStart = true;
+    object->SetActive(true);
+    test.Frame();
+    ASSERT_EQ(loaded->GetEquipment().size(), 1u);
+    EXPECT_EQ(loaded->GetEquipment()[0]->id, "sword");
+    EXPECT_EQ(loaded->GetEquipment()[0]->level, 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Equipment: the stored item \"bow\" of slot 0 is unknown"));
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+}
+
 TEST(EquipStatsChangerTest, OneModifierPerLevelReached) {
     Testing::TestRuntime test;
     GameObject* root = GameObject::Create("ring");
