@@ -4,12 +4,12 @@
 #include "core/events/values/IntValue.h"
 #include "core/events/values/ReferenceValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
-#include "economy/items/Equipment.h"
 #include "economy/items/ItemCatalogue.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/object/GameObject.h"
 #include "game/scenes/AddManager.h"
+#include "game/scenes/InventoryContent.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/content/CrystalType.h"
@@ -74,10 +74,7 @@ void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
     playerInfo->BackpackReference = backpack;
     AddManager<ArenaUnlockManager>(managers)->arenasToUnlock = arenas.unlockRules;
 
-    auto* equipment = Engine::GameObject::CreateWith<ItemVInventory::Equipment>("Inventory")
-                          ->GetComponent<ItemVInventory::Equipment>();
-    equipment->slots = {{items.FindType("Weapon"), nullptr, ""}};
-    equipmentReference->SetValue(equipment);
+    AddInventory(*itemsManager, items.FindType("Weapon"), *backpack, *equipmentReference);
 }
 
 } // namespace Game
