@@ -26,6 +26,18 @@ Engine::GameObject* ViewLayout::Centered(const std::string& name, Engine::GameOb
     return object;
 }
 
+Engine::GameObject* ViewLayout::Anchored(const std::string& name, Engine::GameObject* parent,
+                                         const Engine::Vector2& anchorMin, const Engine::Vector2& anchorMax,
+                                         const Engine::Vector2& offsetMin, const Engine::Vector2& offsetMax) {
+    Engine::GameObject* object = Engine::CreateUIObject(name, parent);
+    Engine::RectTransform* rect = Engine::GetRectTransform(object);
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return object;
+}
+
 Engine::Image* ViewLayout::AddImage(Engine::GameObject* object, const Engine::Color& color) {
     auto* image = object->AddComponent<Engine::Image>();
     image->color = color;

@@ -23,6 +23,9 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
     Engine::Resources::RegisterPrefab(States::PolicyPopupState::viewTemplate, States::BuildPolicyPopupView);
     Engine::Resources::RegisterPrefab(MainMenu::MenuState::viewTemplate, MainMenu::BuildMenuStateView);
+    Engine::Resources::RegisterPrefab(MainMenu::TabButtonTemplatePath, MainMenu::BuildTabButtonView);
+    Engine::Resources::RegisterPrefab(MainMenu::LastTabButtonTemplatePath, MainMenu::BuildLastTabButtonView);
+    Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);

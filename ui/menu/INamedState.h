@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/colors/ColorRepeater.h"
+#include "utilities/animation/AnimationCurve.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ public:
     virtual Engine::RectTransform* ConnectorTransform() const = 0;
     // The tab's named colour (may be empty).
     virtual std::shared_ptr<GameUI::ColorRepeater> ColorRepeater() const = 0;
+    // The icon's and the label's width and horizontal position as curves of the button's width.
+    virtual const Common::Behaviours::AnimationCurve& IcoSize() const = 0;
+    virtual const Common::Behaviours::AnimationCurve& IcoPositionX() const = 0;
+    virtual const Common::Behaviours::AnimationCurve& TextSize() const = 0;
+    virtual const Common::Behaviours::AnimationCurve& TextPositionX() const = 0;
     // Whether the tab's button shows the attention mark.
     virtual bool ShowExclamationMark() const { return false; }
 };

@@ -29,6 +29,12 @@ public:
     std::string _TranslationKey;
     std::shared_ptr<Engine::Sprite> substateSprite;
     std::shared_ptr<GameUI::ColorRepeater> colorRepeater;
+    // How the button's icon and label follow its width (see INamedState): by default the icon
+    // stays centred and grows a little, and the label shows only on a wide (selected) button.
+    Common::Behaviours::AnimationCurve icoSize = Common::Behaviours::AnimationCurve::Linear(128, 64, 512, 84);
+    Common::Behaviours::AnimationCurve icoPositionX = Common::Behaviours::AnimationCurve::Linear(0, 0, 1, 0);
+    Common::Behaviours::AnimationCurve textSize = Common::Behaviours::AnimationCurve::Linear(128, 0, 384, 240);
+    Common::Behaviours::AnimationCurve textPositionX = Common::Behaviours::AnimationCurve::Linear(0, 0, 1, 0);
     // What the tab was last started with.
     std::shared_ptr<SubMenuStartParameter> SubstateStartParameter;
 
@@ -63,6 +69,10 @@ public:
         return Engine::GetRectTransform(this->instantiatedTemplate());
     }
     std::shared_ptr<GameUI::ColorRepeater> ColorRepeater() const override { return colorRepeater; }
+    const Common::Behaviours::AnimationCurve& IcoSize() const override { return icoSize; }
+    const Common::Behaviours::AnimationCurve& IcoPositionX() const override { return icoPositionX; }
+    const Common::Behaviours::AnimationCurve& TextSize() const override { return textSize; }
+    const Common::Behaviours::AnimationCurve& TextPositionX() const override { return textPositionX; }
 };
 
 } // namespace MainMenu

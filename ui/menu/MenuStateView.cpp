@@ -2,27 +2,128 @@
 
 #include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"
 #include "ui/colors/ColorController.h"
 #include "ui/menu/MenuStateConnector.h"
+#include "ui/menu/SizeTransformer.h"
+#include "ui/menu/TabElementButton.h"
+#include "ui/menu/TabsController.h"
 
 namespace MainMenu {
 
+namespace {
+
 using Common::Managers::States::UI::ViewLayout;
 using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAnchor;
 
-Engine::GameObject* BuildMenuStateView(Engine::GameObject* parent) {
-    Engine::GameObject* root = ViewLayout::Stretched("MenuStateView", parent);
+constexpr float HeaderHeight = 110;
+constexpr float BarHeight = 150;
+// How far a tab's button reaches under the next element.
+constexpr float TabOverlap = 6;
+
+// The tab's panel, picture and label, whose sizes the transformers set from the tab's curves.
+TabElementButton* BuildButton(GameObject* root) {
+    auto* background = ViewLayout::AddImage(root, Color::white());
+    GameUI::ColorController::Add(root, "menu.tab");
+    auto* button = root->AddComponent<Engine::Button>();
+    button->targetGraphic = background;
+    auto* tab = root->AddComponent<TabElementButton>();
+    tab->_TabButton = button;
+
+    GameObject* icon = ViewLayout::Centered("Icon", root, {72, 72}, {0, 18});
+    auto* picture = ViewLayout::AddImage(icon, Color::white());
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    auto* iconSize = icon->AddComponent<SizeTransformer>();
+    iconSize->AlsoYSize = true;
+    tab->SubstateImage = picture;
+    tab->IconSizeTransformer = iconSize;
+
+    GameObject* label = ViewLayout::Centered("Label", root, {200, 40}, {0, -46});
+    Engine::Text* text = ViewLayout::AddLabel(label, "", 28, Color::white(), TextAnchor::MiddleCenter);
+    text->fontStyle = Engine::FontStyle::Bold;
+    tab->_TabText = text;
+    tab->TextSizeTransformer = label->AddComponent<SizeTransformer>();
+
+    GameObject* mark = ViewLayout::Centered("ExclamationMark", root, {34, 34});
+    Engine::RectTransform* markRect = Engine::GetRectTransform(mark);
+    markRect->SetAnchorMin({1, 1});
+    markRect->SetAnchorMax({1, 1});
+    markRect->SetAnchoredPosition({-26, -26});
+    ViewLayout::AddImage(mark, Color(0.95f, 0.25f, 0.25f, 1))->raycastTarget = false;
+    ViewLayout::AddLabel(ViewLayout::Stretched("Label", mark), "!", 26, Color::white(), TextAnchor::MiddleCenter);
+    mark->SetActive(false);
+    tab->ExclamationMark = mark;
+    return tab;
+}
+
+} // namespace
+
+GameObject* BuildTabButtonView(GameObject* parent) {
+    GameObject* root = Engine::CreateUIObject("TabButton", parent);
+    BuildButton(root)->deadZone = TabOverlap;
+    return root;
+}
+
+GameObject* BuildLastTabButtonView(GameObject* parent) {
+    GameObject* root = Engine::CreateUIObject("LastTabButton", parent);
+    BuildButton(root);
+    return root;
+}
+
+GameObject* BuildQuestTabView(GameObject* parent) {
+    GameObject* root = Engine::CreateUIObject("QuestTab", parent);
+    ViewLayout::AddImage(root, Color::white());
+    GameUI::ColorController::Add(root, "menu.bar");
+    root->AddComponent<TabElement>()->deadZone = TabOverlap;
+    return root;
+}
+
+GameObject* BuildMenuStateView(GameObject* parent) {
+    GameObject* root = ViewLayout::Stretched("MenuStateView", parent);
     ViewLayout::AddImage(root, Color::white());
     GameUI::ColorController::Add(root, "menu.background");
-    root->AddComponent<MenuStateConnector>();
-    Engine::GameObject* titleObject = ViewLayout::Centered("Title", root, {1000, 160});
-    Engine::Text* title =
-        ViewLayout::AddLabel(titleObject, "", 96, Color::white(), Engine::TextAnchor::MiddleCenter);
-    title->fontStyle = Engine::FontStyle::Bold;
-    Common::Managers::TranslateText::Add(titleObject, "menu.title", "Main menu",
-                                         Common::Managers::TranslateText::TransformationMode::TO_UPPER);
+    auto* connector = root->AddComponent<MenuStateConnector>();
+
+    GameObject* header = ViewLayout::Anchored("Header", root, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    ViewLayout::AddImage(header, Color::white());
+    GameUI::ColorController::Add(header, "menu.bar");
+    GameObject* nickname = ViewLayout::Anchored("NicknameText", header, {0, 0}, {0.6f, 1}, {40, 0}, {0, 0});
+    connector->NicknameText = ViewLayout::AddLabel(nickname, "", 44, Color::white(), TextAnchor::MiddleLeft);
+    connector->NicknameText.Get()->fontStyle = Engine::FontStyle::Bold;
+    GameObject* trophy = ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-300, -36}, {-228, 36});
+    auto* trophyPicture = ViewLayout::AddImage(trophy, Color::white());
+    trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
+    trophyPicture->preserveAspect = true;
+    trophyPicture->raycastTarget = false;
+    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-215, 0}, {-40, 0});
+    connector->TrophiesCountText =
+        ViewLayout::AddLabel(trophies, "0", 48, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
+    connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
+
+    GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
+    content->AddComponent<Engine::RectMask2D>();
+    connector->_Content = Engine::GetRectTransform(content);
+    connector->_FullContent = Engine::GetRectTransform(ViewLayout::Stretched("FullContent", content));
+
+    GameObject* bar = ViewLayout::Anchored("TabBar", root, {0, 0}, {1, 0}, {0, 0}, {0, BarHeight});
+    ViewLayout::AddImage(bar, Color::white());
+    GameUI::ColorController::Add(bar, "menu.bar");
+    connector->ButtonsParent = Engine::GetRectTransform(bar);
+    connector->TabsController = bar->AddComponent<TabsController>();
+    connector->TabsController.Get()->animationCurve = Common::Behaviours::AnimationCurve(
+        {{0, 0, 0, 2}, {1, 1, 0, 0}}); // eases out
+    connector->ButtonTabTemplate = Engine::Resources::Load<Engine::Prefab>(TabButtonTemplatePath);
+    connector->ButtonLastTabTemplate = Engine::Resources::Load<Engine::Prefab>(LastTabButtonTemplatePath);
+    connector->QuestTabTemplate = Engine::Resources::Load<Engine::Prefab>(QuestTabTemplatePath);
     return root;
 }
 
