@@ -102,6 +102,14 @@ bool Runtime::Exists() {
     return current != nullptr;
 }
 
+Runtime::Scope::Scope(Runtime& runtime) : previous_(current) {
+    current = &runtime;
+}
+
+Runtime::Scope::~Scope() {
+    current = previous_;
+}
+
 void* Runtime::LocalSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
     auto it = locals_.find(type);
     if (it != locals_.end()) {

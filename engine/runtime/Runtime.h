@@ -47,6 +47,8 @@ struct RuntimeConfig {
     bool persistentPreferences = true;
     // Game-server base address given on the command line or in the environment (empty: none).
     std::string serverUrl;
+    // Room server ("host:port") given on the command line or in the environment (empty: none).
+    std::string roomServer;
 };
 
 // Work outside the component hooks that runs at fixed points of every frame (input, physics,
@@ -74,6 +76,20 @@ public:
 
     static Runtime& Current();
     static bool Exists();
+
+    // Makes a runtime the current one while it lives and then brings back the one before: for
+    // tests that run several games side by side in one process, stepping each inside its scope.
+    // Runtimes still end in the reverse order of their making.
+    class Scope {
+    public:
+        explicit Scope(Runtime& runtime);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Runtime* previous_;
+    };
 
     // One frame, its length read from the clock.
     void Step();

@@ -37,6 +37,7 @@ TestRuntime::~TestRuntime() {
 }
 
 void TestRuntime::Frame(double seconds) {
+    Engine::Runtime::Scope current(*runtime_);
     clock_->Advance(seconds);
     runtime_->Step();
 }

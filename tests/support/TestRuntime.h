@@ -31,7 +31,10 @@ public:
     Engine::Runtime& runtime() { return *runtime_; }
     Engine::ManualClock& clock() { return *clock_; }
 
-    // Advances the clock by `seconds` and runs one frame.
+    // Makes this runtime the current one until the scope ends (for a test that runs several).
+    Engine::Runtime::Scope MakeCurrent() { return Engine::Runtime::Scope(*runtime_); }
+
+    // Advances the clock by `seconds` and runs one frame, with this runtime current.
     void Frame(double seconds = 1.0 / 60.0);
     void Frames(int count, double seconds = 1.0 / 60.0);
     // Runs frames of `frameSeconds` until `seconds` of real time have passed.
