@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include "core/connection/RoomServerAddress.h"
 #include "engine/time/TimeZone.h"
 #include "engine/time/UtcTime.h"
 
@@ -62,6 +63,8 @@ std::string AppOptions::Usage() {
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME or ~/.local/share)\n"
            "  --server-url URL    game-server base address (or GAME_SERVER_URL)\n"
+           "  --room-server HOST:PORT\n"
+           "                      room server of the multiplayer matches (or ROOM_SERVER_ADDRESS)\n"
            "  --seed N            seed of every random source (default: a fresh one, logged as \"seed N\")\n"
            "  --start-utc TIME    where the clock of --fast starts, as 2026-01-01T00:00:00Z (the default)\n"
            "  --time-zone ZONE    zone of local time, as UTC or Europe/Warsaw (default: the machine's;\n"
@@ -118,6 +121,8 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             }
         } else if (arg == "--server-url") {
             error = value(options.serverUrl);
+        } else if (arg == "--room-server") {
+            error = value(options.roomServer);
         } else if (arg == "--seed") {
             uint64_t seed = 0;
             if (!(error = value(text)) && !(error = Number(arg, text, seed))) {
@@ -162,6 +167,14 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
         if (const char* env = std::getenv("GAME_SERVER_URL")) {
             options.serverUrl = env;
         }
+    }
+    if (options.roomServer.empty()) {
+        if (const char* env = std::getenv("ROOM_SERVER_ADDRESS")) {
+            options.roomServer = env;
+        }
+    }
+    if (!options.roomServer.empty() && !Common::Utils::ParseRoomServerAddress(options.roomServer)) {
+        return "--room-server (or ROOM_SERVER_ADDRESS) needs HOST:PORT, not '" + options.roomServer + "'";
     }
     return std::nullopt;
 }

@@ -28,6 +28,8 @@ struct AppOptions {
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::string serverUrl;
+    // "host:port" of the room server; empty: the deployment's.
+    std::string roomServer;
     std::optional<uint64_t> seed;
     // Where the clock of a --fast run starts (--start-utc); none: ManualClock::DefaultStart.
     std::optional<std::chrono::system_clock::time_point> startUtc;
@@ -41,7 +43,8 @@ struct AppOptions {
     std::vector<ScriptedClick> scriptClicks;
 
     // Parses argv (without the program name); answers an error text for a bad command line.
-    // The game-server address falls back to the GAME_SERVER_URL environment variable.
+    // The game-server address falls back to the GAME_SERVER_URL environment variable, the room
+    // server to ROOM_SERVER_ADDRESS.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, AppOptions& options);
     static std::string Usage();
 };

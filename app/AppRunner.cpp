@@ -48,6 +48,7 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     config.device.persistentDataPath = options.dataDir;
     config.seed = options.seed;
     config.serverUrl = options.serverUrl;
+    config.roomServer = options.roomServer;
     return config;
 }
 

@@ -21,6 +21,11 @@ std::string ConnectionInfoManager::homeURL() const {
     return HttpToHttps(ServerURL::GetProductionServerURL());
 }
 
+Common::Utils::RoomServerAddress ConnectionInfoManager::roomServer() {
+    return Engine::Application::isDevelopmentBuild() ? ServerURL::GetDevRoomServer()
+                                                     : ServerURL::GetProductionRoomServer();
+}
+
 std::string ConnectionInfoManager::crosspromoUrl() const {
     if (Engine::Application::isDevelopmentBuild()) {
         return ServerURL::GetLumoDevServerURL();

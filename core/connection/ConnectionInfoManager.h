@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/connection/RoomServerAddress.h"
 #include "core/managers/Manager.h"
 
 #include <functional>
@@ -7,10 +8,11 @@
 
 namespace Common::Managers {
 
-// The game's identity at the game server and the base addresses of the game server and of the
-// cross-promotion server: development servers in development builds, production ones otherwise.
-// A game-server address given to the engine (--server-url or GAME_SERVER_URL) is the game-server
-// base address in every build, taken as given (scheme included) and made to end in "/".
+// The game's identity at the game server and the addresses of the game server, of the room server
+// and of the cross-promotion server: development servers in development builds, production ones
+// otherwise. A game-server address given to the engine (--server-url or GAME_SERVER_URL) is the
+// game-server base address in every build, taken as given (scheme included) and made to end in
+// "/"; a room server given to it (--room-server or ROOM_SERVER_ADDRESS) is the room server.
 class ConnectionInfoManager : public Manager {
 public:
     // The game's identifier at the servers ("gamename" of the common request form).
@@ -20,6 +22,8 @@ public:
 
     // The game-server base address, ending in "/" (worked out at every read).
     std::string homeURL() const;
+    // The room server the multiplayer transport connects to.
+    static Common::Utils::RoomServerAddress roomServer();
     // The cross-promotion endpoint; the development one stays on plain http.
     std::string crosspromoUrl() const;
     // The address with a leading "http://" turned into "https://"; any other address unchanged.

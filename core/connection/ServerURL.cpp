@@ -16,7 +16,16 @@ struct ServerHosts {
     std::string crossPromotionProductionHost;
     std::string crossPromotionDevelopmentHost;
     int crossPromotionDevelopmentPort = 0;
+    std::string roomProductionHost;
+    std::string roomDevelopmentHost;
+    int roomPort = 0;
+    int roomPortCount = 1;
 };
+
+int Integer(const nlohmann::ordered_json& section, const char* key, int fallback) {
+    auto it = section.find(key);
+    return it != section.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
 
 std::string Text(const nlohmann::ordered_json& section, const char* key) {
     auto it = section.find(key);
@@ -47,9 +56,12 @@ const ServerHosts& Hosts() {
     const nlohmann::ordered_json& promo = section("crossPromotion");
     hosts.crossPromotionProductionHost = Text(promo, "productionHost");
     hosts.crossPromotionDevelopmentHost = Text(promo, "developmentHost");
-    if (auto it = promo.find("developmentPort"); it != promo.end() && it->is_number_integer()) {
-        hosts.crossPromotionDevelopmentPort = it->get<int>();
-    }
+    hosts.crossPromotionDevelopmentPort = Integer(promo, "developmentPort", 0);
+    const nlohmann::ordered_json& rooms = section("roomServer");
+    hosts.roomProductionHost = Text(rooms, "productionHost");
+    hosts.roomDevelopmentHost = Text(rooms, "developmentHost");
+    hosts.roomPort = Integer(rooms, "port", 0);
+    hosts.roomPortCount = Integer(rooms, "portCount", 1);
     return hosts;
 }
 
@@ -78,6 +90,27 @@ std::string ServerURL::GetLumoDevServerURL() {
     const ServerHosts& hosts = Hosts();
     return "http://" + hosts.crossPromotionDevelopmentHost + ":" +
            std::to_string(hosts.crossPromotionDevelopmentPort) + "/jsonrpc";
+}
+
+RoomServerAddress ServerURL::GetProductionRoomServer() {
+    if (auto configured = GetConfiguredRoomServer()) {
+        return *configured;
+    }
+    const ServerHosts& hosts = Hosts();
+    return {hosts.roomProductionHost, static_cast<std::uint16_t>(hosts.roomPort), hosts.roomPortCount};
+}
+
+RoomServerAddress ServerURL::GetDevRoomServer() {
+    if (auto configured = GetConfiguredRoomServer()) {
+        return *configured;
+    }
+    const ServerHosts& hosts = Hosts();
+    return {hosts.roomDevelopmentHost, static_cast<std::uint16_t>(hosts.roomPort), hosts.roomPortCount};
+}
+
+std::optional<RoomServerAddress> ServerURL::GetConfiguredRoomServer() {
+    const std::string& given = Engine::Runtime::Current().config().roomServer;
+    return given.empty() ? std::nullopt : ParseRoomServerAddress(given);
 }
 
 std::string ServerURL::GetConfiguredServerURL() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/connection/RoomServerAddress.h"
+
+#include <optional>
 #include <string>
 
 namespace Common::Utils {
@@ -8,7 +11,8 @@ namespace Common::Utils {
 // port are deployment configuration, read from the built-in resource "Config/servers"
 // (data/Config/servers.json); the schemes, the trailing "/" and the "/jsonrpc" path are fixed here.
 // A game-server address given to the engine (--server-url or GAME_SERVER_URL) replaces both
-// game-server addresses in every build.
+// game-server addresses in every build; a room server given to it (--room-server or
+// ROOM_SERVER_ADDRESS) replaces both room-server addresses.
 class ServerURL {
 public:
     static constexpr const char* configurationPath = "Config/servers";
@@ -22,8 +26,15 @@ public:
     // "http://" + development cross-promotion host + ":" + port + "/jsonrpc".
     static std::string GetLumoDevServerURL();
 
+    // The room server ("roomServer": production or development host, port, port count).
+    static RoomServerAddress GetProductionRoomServer();
+    static RoomServerAddress GetDevRoomServer();
+
     // The game-server address given to the engine, made to end in "/"; empty when none was given.
     static std::string GetConfiguredServerURL();
+    // The room server given to the engine; none when none was given (or it is not "host:port",
+    // which the command line refuses before the engine starts).
+    static std::optional<RoomServerAddress> GetConfiguredRoomServer();
 };
 
 } // namespace Common::Utils

@@ -14,7 +14,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options;
     auto error =
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
-                           "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--seed", "42",
+                           "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--room-server", "rooms.test:7420", "--seed", "42",
                            "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d", "--match", "3"},
                           options);
     ASSERT_FALSE(error) << *error;
@@ -25,6 +25,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*options.seconds, 2.5);
     EXPECT_EQ(options.dataDir, "/tmp/x");
     EXPECT_EQ(options.serverUrl, "http://127.0.0.1:1/");
+    EXPECT_EQ(options.roomServer, "rooms.test:7420");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.startUtc, Engine::ParseUtcTime("2030-05-06T07:08:09Z"));
     EXPECT_EQ(options.timeZone, "Europe/Lisbon");
@@ -38,6 +39,8 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--seconds", "2s"}, {"--frame-ms", "0"}, {"--what"},
         {"--fast", "--start-utc", "2026-02-30T00:00:00Z"}, {"--start-utc", "2026-01-01T00:00:00Z"},
         {"--time-zone", "Mars/Olympus_Mons"}, {"--match"}, {"--match", "-1"}, {"--match", "first"},
+        {"--room-server", "rooms.test"}, {"--room-server", "rooms.test:0"},
+        {"--room-server", ":7420"},
     };
     for (const auto& args : bad) {
         AppOptions options;
@@ -45,14 +48,18 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
     }
 }
 
-TEST(AppOptionsTest, ServerAddressFallsBackToTheEnvironment) {
+TEST(AppOptionsTest, ServerAddressesFallBackToTheEnvironment) {
     setenv("GAME_SERVER_URL", "http://env.example/", 1);
+    setenv("ROOM_SERVER_ADDRESS", "rooms.env:7000", 1);
     AppOptions fromEnv, fromFlag;
     AppOptions::Parse({}, fromEnv);
-    AppOptions::Parse({"--server-url", "http://flag.example/"}, fromFlag);
+    AppOptions::Parse({"--server-url", "http://flag.example/", "--room-server", "rooms.flag:7001"}, fromFlag);
     unsetenv("GAME_SERVER_URL");
+    unsetenv("ROOM_SERVER_ADDRESS");
     EXPECT_EQ(fromEnv.serverUrl, "http://env.example/");
     EXPECT_EQ(fromFlag.serverUrl, "http://flag.example/");
+    EXPECT_EQ(fromEnv.roomServer, "rooms.env:7000");
+    EXPECT_EQ(fromFlag.roomServer, "rooms.flag:7001");
 }
 
 // A fast run starts its clock at a fixed moment in UTC unless told otherwise; a normal run keeps

@@ -45,7 +45,9 @@ TEST(ServerURLTest, HostsComeFromTheConfigurationFile) {
         "gameServer": {"productionHost": "play.test", "developmentHostPrefix": "api-devs-",
                        "developmentDomain": ".staging.test"},
         "crossPromotion": {"productionHost": "promo.test", "developmentHost": "promo.staging.test",
-                           "developmentPort": 9001}})";
+                           "developmentPort": 9001},
+        "roomServer": {"productionHost": "rooms.test", "developmentHost": "rooms.staging.test", "port": 7500,
+                       "portCount": 3}})";
     Engine::RuntimeConfig config = Build(false);
     config.dataDir = data.path();
     Testing::TestRuntime test(config);
@@ -53,6 +55,8 @@ TEST(ServerURLTest, HostsComeFromTheConfigurationFile) {
     EXPECT_EQ(ServerURL::GetDevServerURL("qa"), "https://api-devs-qa.staging.test/");
     EXPECT_EQ(ServerURL::GetLumoProductionServerURL(), "https://promo.test/jsonrpc");
     EXPECT_EQ(ServerURL::GetLumoDevServerURL(), "http://promo.staging.test:9001/jsonrpc");
+    EXPECT_EQ(ServerURL::GetProductionRoomServer(), (Common::Utils::RoomServerAddress{"rooms.test", 7500, 3}));
+    EXPECT_EQ(ServerURL::GetDevRoomServer(), (Common::Utils::RoomServerAddress{"rooms.staging.test", 7500, 3}));
 }
 
 TEST(ServerURLTest, AMissingConfigurationIsLogged) {
@@ -71,10 +75,12 @@ TEST(ConnectionInfoManagerTest, TheBuildTypeChoosesTheServers) {
         bool development;
         std::string home;
         std::string crosspromo;
+        std::string rooms;
     };
     const Case cases[] = {
-        {true, "https://game-devs-qa.example.net/", "http://promo-dev.example.net:8069/jsonrpc"},
-        {false, "https://game.example.com/", "https://promo.example.com/jsonrpc"},
+        {true, "https://game-devs-qa.example.net/", "http://promo-dev.example.net:8069/jsonrpc",
+         "rooms-dev.example.net:7420"},
+        {false, "https://game.example.com/", "https://promo.example.com/jsonrpc", "rooms.example.com:7420"},
     };
     for (const Case& c : cases) {
         Testing::TestRuntime test(Build(c.development));
@@ -82,6 +88,7 @@ TEST(ConnectionInfoManagerTest, TheBuildTypeChoosesTheServers) {
         connection->devServerSuffix = "qa";
         EXPECT_EQ(connection->homeURL(), c.home) << c.development;
         EXPECT_EQ(connection->crosspromoUrl(), c.crosspromo) << c.development;
+        EXPECT_EQ(ConnectionInfoManager::roomServer().ToString(), c.rooms) << c.development;
     }
 }
 
@@ -96,6 +103,16 @@ TEST(ConnectionInfoManagerTest, AGivenServerUrlIsTheGameServerInEveryBuild) {
             EXPECT_EQ(ServerURL::GetDevServerURL("qa"), "http://127.0.0.1:8080/");
             EXPECT_TRUE(connection->crosspromoUrl().ends_with("/jsonrpc"));
         }
+    }
+}
+
+TEST(ConnectionInfoManagerTest, AGivenRoomServerIsTheRoomServerInEveryBuild) {
+    for (bool development : {true, false}) {
+        Engine::RuntimeConfig config = Build(development);
+        config.roomServer = "127.0.0.1:7999";
+        Testing::TestRuntime test(config);
+        EXPECT_EQ(ConnectionInfoManager::roomServer(), (Common::Utils::RoomServerAddress{"127.0.0.1", 7999, 1}))
+            << development;
     }
 }
 
