@@ -1,28 +1,15 @@
 // The rendezvous server of the LAN test matchmaker: pairs devices of one local network.
+#include "tools/common/OptionWalk.h"
+#include "tools/common/StopSignals.h"
 #include "tools/lanrendezvous/RendezvousServer.h"
 #include "tools/roomserver/NumberOption.h"
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) {
-    stopRequested = 1;
-}
-
-void OnStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
 
 const char* Usage() {
     return "usage: lanrendezvous [options]\n"
@@ -37,17 +24,8 @@ const char* Usage() {
 std::optional<Tools::Lan::RendezvousOptions> Parse(const std::vector<std::string>& arguments, bool& help,
                                                    std::string& error) {
     Tools::Lan::RendezvousOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--help") {
-            help = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = name.starts_with("--") ? name + " needs a value" : "unknown argument " + name;
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
+    auto flag = [&](const std::string& name) { return name == "--help" && (help = true); };
+    auto option = [&](const std::string& name, const std::string& value) {
         bool ok = true;
         if (name == "--address") {
             options.address = value;
@@ -56,13 +34,12 @@ std::optional<Tools::Lan::RendezvousOptions> Parse(const std::vector<std::string
         } else if (name == "--register-port") {
             ok = Tools::Rooms::ReadNumberOption<std::uint16_t>(value, 1, 65535, options.registerPort);
         } else {
-            error = "unknown option " + name;
-            return std::nullopt;
+            return Tools::OptionOutcome::Unknown;
         }
-        if (!ok) {
-            error = "bad value for " + name + ": " + value;
-            return std::nullopt;
-        }
+        return ok ? Tools::OptionOutcome::Taken : Tools::OptionOutcome::BadValue;
+    };
+    if (!Tools::WalkOptions(arguments, flag, option, error)) {
+        return std::nullopt;
     }
     return options;
 }
@@ -81,7 +58,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage());
         return 0;
     }
-    OnStopSignals();
+    Tools::OnStopSignals();
     Tools::Lan::RendezvousServer server(*options);
     if (!server.Start(error)) {
         std::fprintf(stderr, "lanrendezvous: %s\n", error.c_str());
@@ -90,7 +67,7 @@ int main(int argc, char** argv) {
     std::printf("listening on %s ports %u and %u\n", options->address.c_str(), server.queryPort(),
                 server.registerPort());
     std::fflush(stdout);
-    while (!stopRequested) {
+    while (!Tools::stopRequested) {
         server.Service(100);
     }
     return 0;

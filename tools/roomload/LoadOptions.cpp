@@ -1,5 +1,6 @@
 #include "tools/roomload/LoadOptions.h"
 
+#include "tools/common/OptionWalk.h"
 #include "tools/roomserver/NumberOption.h"
 
 namespace Tools::RoomLoad {
@@ -19,17 +20,14 @@ std::string LoadUsage() {
 
 std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& arguments, std::string& error) {
     LoadOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
+    auto flag = [&](const std::string& name) {
         if (name == "--check" || name == "--help") {
             (name == "--check" ? options.check : options.help) = true;
-            continue;
+            return true;
         }
-        if (i + 1 >= arguments.size()) {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
+        return false;
+    };
+    auto option = [&](const std::string& name, const std::string& value) {
         bool ok = true;
         if (name == "--server-exe") {
             options.serverExe = value;
@@ -49,13 +47,12 @@ std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& argu
         } else if (name == "--setup-seconds") {
             ok = Rooms::ReadNumberOption<double>(value, 1, 3600, options.setupSeconds);
         } else {
-            error = "unknown option " + name;
-            return std::nullopt;
+            return OptionOutcome::Unknown;
         }
-        if (!ok) {
-            error = "bad value for " + name + ": " + value;
-            return std::nullopt;
-        }
+        return ok ? OptionOutcome::Taken : OptionOutcome::BadValue;
+    };
+    if (!WalkOptions(arguments, flag, option, error)) {
+        return std::nullopt;
     }
     if (!options.help && options.serverExe.empty() == (options.serverPort == 0)) {
         error = "give either --server-exe or --server-port";

@@ -1,5 +1,6 @@
 #include "tools/roomserver/ServerCommandLine.h"
 
+#include "tools/common/OptionWalk.h"
 #include "tools/roomserver/NumberOption.h"
 
 #include <cmath>
@@ -28,21 +29,14 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
                                                         std::string& error) {
     ServerCommandLine line;
     auto& options = line.options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--stats") {
-            line.stats = true;
-            continue;
+    auto flag = [&](const std::string& name) {
+        if (name == "--stats" || name == "--help") {
+            (name == "--stats" ? line.stats : line.help) = true;
+            return true;
         }
-        if (name == "--help") {
-            line.help = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = name.starts_with("--") ? name + " needs a value" : "unknown argument " + name;
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
+        return false;
+    };
+    auto option = [&](const std::string& name, const std::string& value) {
         bool ok = true;
         if (name == "--address") {
             options.address = value;
@@ -67,13 +61,12 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
             ok = level.has_value();
             line.logLevel = level.value_or(ServerLogLevel::Info);
         } else {
-            error = "unknown option " + name;
-            return std::nullopt;
+            return OptionOutcome::Unknown;
         }
-        if (!ok) {
-            error = "bad value for " + name + ": " + value;
-            return std::nullopt;
-        }
+        return ok ? OptionOutcome::Taken : OptionOutcome::BadValue;
+    };
+    if (!WalkOptions(arguments, flag, option, error)) {
+        return std::nullopt;
     }
     return line;
 }

@@ -1,31 +1,12 @@
 // The room server: matches players of one application version into rooms and relays their events.
+#include "tools/common/StopSignals.h"
 #include "tools/roomserver/RoomServer.h"
 #include "tools/roomserver/ServerCommandLine.h"
 #include "tools/roomserver/ServerLog.h"
 #include "tools/roomserver/ServerStats.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) {
-    stopRequested = 1;
-}
-
-void OnStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0; // no restart: the loop's wait ends at once
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace Tools::Rooms;
@@ -40,7 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ServerLog::SetLevel(line->logLevel);
-    OnStopSignals();
+    Tools::OnStopSignals();
 
     RoomServer server(line->options);
     if (!server.Start(error)) {
@@ -54,7 +35,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto lastLine = Clock::now();
     auto previous = StatsSnapshot::Of(server.stats());
-    while (!stopRequested) {
+    while (!Tools::stopRequested) {
         server.Service(10);
         auto now = Clock::now();
         if (line->stats && now - lastLine >= std::chrono::seconds(1)) {
