@@ -54,7 +54,7 @@ public:
 class WeaponSkillsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](Engine::GameObject* container) {
+        AudioTesting::BuildManagers([](Engine::GameObject* container) {
             auto* audio = AudioTesting::AddManager<AudioManager>(container);
             AudioTesting::AddGroup(*audio, false,
                                    {{"weaponSkill", AudioTesting::Clip(0.5f, "weaponSkill")},
