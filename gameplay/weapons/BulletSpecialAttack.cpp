@@ -3,7 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/transform/Transform.h"
-#include "utilities/extensions/BehaviourExtensions.h"
+#include "gameplay/weapons/PlayOnceThenDeactivate.h"
 
 namespace Weapons {
 
@@ -11,13 +11,7 @@ void BulletSpecialAttack::OnEnable() {
     if (Engine::Transform* spawn = spawnTransform.Get()) {
         transform().SetForward(spawn->forward());
     }
-    Common::Utils::BehaviourExtensions::Invoke(
-        *this, [object = Engine::Ref<Engine::GameObject>(gameObject())] {
-            if (object) {
-                object->SetActive(false);
-            }
-        },
-        lifeTime);
+    SwitchOffAfter(*this, lifeTime);
 }
 
 void BulletSpecialAttack::Update() {
