@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "economy/chests/ChestManager.h"
 #include "game/AutoManagersContainer.h"
 #include "game/ModelManager.h"
 #include "game/scenes/AddManager.h"
@@ -139,11 +140,13 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
     AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
-    AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
     auto* bot = AddMatchServices(managers, *registry, match);
+    AddRewardKinds(*registry);
+    AddManager<Chests::ChestManager>(managers);
+    AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
 
     AddScreens(*stateMachine);
-    AddMatchScreens(*stateMachine, match);
+    AddMatchScreens(*stateMachine, *registry, match);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, bot);
     }

@@ -1,14 +1,23 @@
 #include "game/scenes/MatchScreens.h"
 
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/events/values/ReferenceValue.h"
 #include "core/states/StateMachineManager.h"
+#include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/rewards/ClaimRewardsState.h"
+#include "economy/rewards/CurrencyRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "game/DirectMatch.h"
 #include "game/MatchAssets.h"
+#include "game/scenes/MatchContent.h"
+#include "game/scenes/RegisteredAsset.h"
 #include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
+#include "ui/colors/ColorRepeater.h"
 #include "ui/menu/MenuState.h"
+#include "ui/rateus/RateUsState.h"
 
 namespace Game {
 
@@ -20,7 +29,8 @@ template <class T> T* AddState(Engine::GameObject* states) {
 
 } // namespace
 
-void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const MatchAssets& assets) {
+void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                     const MatchAssets& assets) {
     Engine::GameObject* states = stateMachine.gameObject();
     const Engine::Type* menu = &Engine::Type::Of<MainMenu::MenuState>();
 
@@ -37,6 +47,25 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     auto* summary = AddState<SummaryState>(states);
     summary->ResetEvent = assets.resetMatch;
     summary->menuState = menu;
+    summary->WinGlowColor = std::make_shared<GameUI::ColorRepeater>("summary.win.glow");
+    summary->WinGlowColor->Init(Engine::Color(0.30f, 0.85f, 0.45f, 0.55f));
+    summary->LoseGlowColor = std::make_shared<GameUI::ColorRepeater>("summary.lose.glow");
+    summary->LoseGlowColor->Init(Engine::Color(0.90f, 0.30f, 0.30f, 0.55f));
+    summary->playerPoints = assets.playerScore;
+    summary->opponentPoints = assets.opponentScore;
+    summary->gameConfig = assets.gameConfig;
+    summary->currentWeapon = RegisteredAsset<ReferenceValue>(registry, CurrentWeaponAssetName);
+
+    // The screens queued on the way back from the summary.
+    AddState<Common::GameUI::RateUsState>(states);
+    AddState<States::ClaimRerollableChestState>(states);
+    AddState<States::ClaimRewardsState>(states);
+}
+
+void AddRewardKinds(DataAssetsManager& registry) {
+    registry.AssetCategories.push_back({RewardTypesCategory,
+                                        {{"Soft", std::make_shared<Rewards::CurrencyRewardType>("Soft")},
+                                         {"Hard", std::make_shared<Rewards::CurrencyRewardType>("Hard")}}});
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 namespace Common::Managers {
 class StateMachineManager;
 }
+class DataAssetsManager;
 namespace Multi {
 class NoMultiPlaceholder;
 }
@@ -11,9 +12,17 @@ namespace Game {
 
 struct MatchAssets;
 
+// The registry category of the reward kinds.
+inline constexpr const char* RewardTypesCategory = "RewardTypes";
+
 // The match's screens below the state machine, wired to the match's shared assets: the gameplay
-// screen and the summary, both returning to the main menu.
-void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const MatchAssets& assets);
+// screen and the summary, both returning to the main menu, and the screens the summary queues on
+// the way back (the rewards, the after-win chest, the rate-us popup).
+void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                     const MatchAssets& assets);
+// The reward kinds the match rewards name in the settings: the two currencies, "Soft" and "Hard".
+// Before the registry's initialisation.
+void AddRewardKinds(DataAssetsManager& registry);
 // A start straight into a match against the bot in that arena: the main menu is the first screen
 // (instead of the loading screen) and the match's start (DirectMatch) follows it.
 void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex, const MatchAssets& assets,

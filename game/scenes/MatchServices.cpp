@@ -6,6 +6,7 @@
 #include "game/MatchAssets.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/MatchContent.h"
+#include "game/scenes/RegisteredAsset.h"
 #include "gameplay/items/ItemType.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
@@ -14,23 +15,6 @@
 
 namespace Game {
 
-namespace {
-
-// The asset registered under that name, read from the registry's scene data (before its
-// initialisation builds the lookups).
-template <class T> std::shared_ptr<T> Registered(const DataAssetsManager& registry, const std::string& name) {
-    for (const auto& category : registry.AssetCategories) {
-        for (const auto& item : category.Items) {
-            if (item.ItemName == name) {
-                return std::dynamic_pointer_cast<T>(item.SO);
-            }
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets) {
     auto* coordinator = AddManager<MultiplayerManager>(managers);
     coordinator->OpponentFounded = assets.opponentFounded;
@@ -38,12 +22,12 @@ Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const 
     coordinator->PlayerScore = assets.playerScore;
     coordinator->OpponentScore = assets.opponentScore;
     coordinator->GameConfig = assets.gameConfig;
-    coordinator->CurrentWeapon = Registered<ReferenceValue>(registry, CurrentWeaponAssetName);
+    coordinator->CurrentWeapon = RegisteredAsset<ReferenceValue>(registry, CurrentWeaponAssetName);
 
     auto* bot = Engine::GameObject::CreateWith<Multi::NoMultiPlaceholder>("NoMultiPlaceholder")
                     ->GetComponent<Multi::NoMultiPlaceholder>();
     bot->gameConfig = assets.gameConfig;
-    bot->weaponType = Registered<ItemVInventory::ItemType>(registry, "Weapon").get();
+    bot->weaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon").get();
     bot->StartGameEvent = assets.startGame;
     bot->GameEndedEvent = assets.gameEnded;
     return bot;

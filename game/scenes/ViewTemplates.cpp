@@ -6,6 +6,8 @@
 #include "core/screens/views/DummyStateView.h"
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
+#include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
@@ -15,6 +17,7 @@
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
 
 namespace Game {
@@ -30,6 +33,10 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
+                                      States::BuildClaimRerollableChestStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
 }
 

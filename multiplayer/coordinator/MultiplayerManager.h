@@ -4,6 +4,7 @@
 #include "core/managers/Manager.h"
 #include "economy/playerinfo/INicknameHolder.h"
 #include "engine/callback/Callback.h"
+#include "gameplay/match/IGameIdHolder.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class GameConfig;
 // both-arenas-loaded handshake that starts a match, the relay of the local score, and the routing
 // of the opponent's player card (checked first) and end-of-match gem summary. It also answers
 // whether a transport is connected.
-class MultiplayerManager : public Common::Managers::Manager, public INicknameHolder {
+class MultiplayerManager : public Common::Managers::Manager, public INicknameHolder, public IGameIdHolder {
 public:
     static constexpr const char* NickNameKey = "M.Nick";
 
@@ -48,7 +49,7 @@ public:
     void SetPlayerNickname(const std::string& nickname) override;
     std::string OpponentNickname() const override { return opponentNickname; }
     // The current match's id; empty before the first room join of the run.
-    const std::string& GameID() const { return gameId; }
+    const std::string& GameID() const override { return gameId; }
 
     // Each transport adds its connection query (an earlier copy of it removed first) and removes
     // it when it goes. CheckConnection asks every query in the order added and answers the last

@@ -1,6 +1,7 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/FloatValue.h"
+#include "economy/rewards/ClaimRewardsState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +20,8 @@ using Strings = std::vector<std::string>;
 
 // A run started with --match 0 from the boot scene, stepped by hand: the bot joins, both sides
 // report the arena loaded before the countdown, the timer ends the match after 120 s and pushes the
-// summary, the bot's summary follows, and the summary's button goes back to the menu, after which
-// the bot is connected again for the next match.
+// summary, the bot's summary follows, and the summary's button goes back to the menu (under the
+// match rewards), after which the bot is connected again for the next match.
 TEST(MatchFlowTest, FromTheBootSceneThroughAWholeMatchBackToTheMenu) {
     Testing::TestRuntime test;
     Game::RegisterGameContent({.matchArena = 0});
@@ -63,12 +64,18 @@ TEST(MatchFlowTest, FromTheBootSceneThroughAWholeMatchBackToTheMenu) {
     test.Run(2.1, 0.02);
     EXPECT_TRUE(summary->settedOpponent) << "the bot's summary comes 2 s after this side's";
 
-    Engine::Rect button = Engine::GetRectTransform(summary->connector()->MenuButton->gameObject())->WorldBounds();
-    Engine::InputSystem& input = Engine::InputSystem::Get();
-    int finger = input.BeginTouch(button.center());
-    test.Frame(0.1);
-    input.EndTouch(finger, button.center());
-    test.Frames(5, 0.1);
+    auto tap = [&test](const Engine::Button* target) {
+        Engine::Rect button = Engine::GetRectTransform(target->gameObject())->WorldBounds();
+        Engine::InputSystem& input = Engine::InputSystem::Get();
+        int finger = input.BeginTouch(button.center());
+        test.Frame(0.1);
+        input.EndTouch(finger, button.center());
+        test.Frames(5, 0.1);
+    };
+    tap(summary->connector()->ToMenuButton.Get());
+    // Nobody scored: a tie, so no after-win chest; the match rewards come over the menu.
+    ASSERT_TRUE(machine->IsCurrentStateA<States::ClaimRewardsState>());
+    tap(machine->GetStateInstance<States::ClaimRewardsState>()->connector()->returnButton.Get());
     EXPECT_TRUE(machine->IsCurrentStateA<MainMenu::MenuState>());
     EXPECT_FALSE(MatchTesting::MainSceneMatch::ArenaLoaded(2));
     EXPECT_EQ(order.back(), "connected");

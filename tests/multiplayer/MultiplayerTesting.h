@@ -11,7 +11,11 @@
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/resources/Asset.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/GemType.h"
+#include "gameplay/crystals/gems/GemSpritesManager.h"
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
@@ -37,7 +41,8 @@ template <class T> T* AddNamed(GameObject* parent) {
 
 // A main scene with the coordinator and what it works with: the arenas "Meadow" and "Desert", an
 // item registry of "sword_shard", "sword" and "axe" (weapons with their data at indices 1 and 2), the player-info
-// service and the summary screen (never started) below a state machine, in the test's runtime.
+// service, a gem picture table of chips from red and blue crystals (indices 0 and 1) and the summary
+// screen (never started) below a state machine, in the test's runtime.
 // `extra` adds more below the container while the scene is built. Every bus payload raised is noted by type name with its game time.
 struct CoordinatorScene {
     struct Raised {
@@ -72,6 +77,10 @@ struct CoordinatorScene {
                 }
                 definition->_itemType = weapon ? weaponType : shardType;
                 items->items.push_back({itemTemplate, id, nullptr});
+            }
+            sprites = AddNamed<UI::GemSpritesManager>(container);
+            for (const auto& crystal : {red, blue}) {
+                sprites->SpriteMappers.push_back({std::make_shared<Engine::Sprite>(crystal->GetName(), nullptr), {chip, crystal}});
             }
             playerInfo = AddNamed<PlayerInfoManager>(container);
             auto* machine = AddNamed<Common::Managers::StateMachineManager>(container);
@@ -114,7 +123,11 @@ struct CoordinatorScene {
     std::shared_ptr<EventPropagator> opponentOnArena = std::make_shared<EventPropagator>("OpponentOnArena");
     std::shared_ptr<FloatValue> playerScore = std::make_shared<FloatValue>(0.0f, "PlayerScore");
     std::shared_ptr<FloatValue> opponentScore = std::make_shared<FloatValue>(0.0f, "OpponentScore");
+    std::shared_ptr<Crystals::CrystalType> red = std::make_shared<Crystals::CrystalType>("Red");
+    std::shared_ptr<Crystals::CrystalType> blue = std::make_shared<Crystals::CrystalType>("Blue");
+    std::shared_ptr<Crystals::GemType> chip = std::make_shared<Crystals::GemType>("Chip");
     ItemVInventory::ItemsManager* items = nullptr;
+    UI::GemSpritesManager* sprites = nullptr;
     PlayerInfoManager* playerInfo = nullptr;
     SummaryState* summary = nullptr;
     MultiplayerManager* coordinator = nullptr;

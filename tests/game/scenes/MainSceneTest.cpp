@@ -55,8 +55,9 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "ItemVInventory.ItemsManager",
                                                "PlayerInfoManager",
                                                "ArenaUnlockManager",
-                                               "Rankings.RankingsManager",
-                                               "MultiplayerManager"}));
+                                               "MultiplayerManager",
+                                               "Chests.ChestManager",
+                                               "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }

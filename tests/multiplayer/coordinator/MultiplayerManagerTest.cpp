@@ -127,9 +127,10 @@ TEST(MultiplayerManagerTest, RelaysTheScoreUnreliablyThenReliablyAndTakesTheOppo
 TEST(MultiplayerManagerTest, TheOpponentsSummaryOrItsLeavingReachesTheSummaryScreen) {
     Testing::TestRuntime test;
     CoordinatorScene scene(test);
-    auto rows = std::make_shared<const std::vector<SummaryData>>(2);
+    auto rows = std::make_shared<const std::vector<SummaryData>>(std::vector<SummaryData>{{0, 2, 5}, {1, 1, 3}});
     CoordinatorScene::Raise<Events::OpponentEndedGameEvent>(std::make_shared<Events::OpponentEndedGameEvent>(rows));
-    EXPECT_EQ(scene.summary->SummaryDatas, rows);
+    ASSERT_TRUE(scene.summary->SummaryDatas);
+    EXPECT_EQ(*scene.summary->SummaryDatas, *rows);
     EXPECT_TRUE(scene.summary->settedOpponent);
 
     // The next match's handshake clears what the summary kept.
