@@ -13,7 +13,12 @@
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/match/SummaryData.h"
+#include "gameplay/content/Gem.h"
+#include "gameplay/crystals/CrystalSpawner.h"
+#include "gameplay/crystals/systems/CrystalDieSystem.h"
+#include "gameplay/crystals/systems/SystemInitializer.h"
+#include "gameplay/match/SummaryState.h"
+#include "engine/log/Log.h"
 #include "multiplayer/bot/BotSettingsModule.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
 
@@ -188,7 +193,20 @@ void NoMultiPlaceholder::BotCollectGem() {
 }
 
 float NoMultiPlaceholder::DrawGem() {
-    return 0;
+    auto* dieSystem = Systems::SystemInitializer::GetSystem<Systems::CrystalDieSystem>();
+    if (!dieSystem || !gameConfig) {
+        if (!warnedNoSystems) {
+            warnedNoSystems = true;
+            Engine::Log::Warning("The bot draws no gems: the crystal systems or the selected arena are missing");
+        }
+        return 0;
+    }
+    auto gem = std::make_shared<Gem>();
+    const auto crystalType = CrystalSpawner::FindTypeToSpawn(gameConfig->CrystalTypeChances());
+    dieSystem->InitGem(*gem, crystalType, currentWeapon);
+    dieSystem->CalculateScore(*gem, currentWeapon);
+    collectedGems.push_back(std::make_shared<const Events::GemCollectedEvent>(gem));
+    return gem->ScoreValue;
 }
 
 void NoMultiPlaceholder::SendCollection(const UEM::EventContext&) {
@@ -197,9 +215,9 @@ void NoMultiPlaceholder::SendCollection(const UEM::EventContext&) {
 
 Engine::Routine NoMultiPlaceholder::SendCollectionAfterDelay() {
     co_await Engine::WaitForSeconds(CollectionDelaySeconds);
-    // One row per gem picture, as the summary groups the player's own gems: the rows come with the
-    // gems' pictures, which the crystal systems give them.
-    Raise<Events::OpponentEndedGameEvent>(this, std::make_shared<const std::vector<SummaryData>>());
+    // One row per gem picture, grouped as the summary groups the player's own gems.
+    Raise<Events::OpponentEndedGameEvent>(this, std::make_shared<const std::vector<SummaryData>>(
+                                                    SummaryState::ConvertGemsCollectedEventsToSummaryDatas(collectedGems)));
 }
 
 } // namespace Multi

@@ -62,9 +62,11 @@ public:
 
 protected:
     void OnDestroy() override;
-    // One gem of the selected arena for the bot's weapon: the crystal systems draw its crystal type
-    // from the arena's chances, roll its gem type and score it, and keep it in collectedGems. A
-    // match without them makes no gem, and the draw scores 0.
+    // One gem of the selected arena for the bot's weapon: a bare gem whose crystal type is drawn from
+    // the arena's crystal chances as a spawner draws, whose gem type and score the crystal-death
+    // system rolls and computes for the bot's weapon; kept in collectedGems, its score answered.
+    // Without the crystal systems (or an arena) no gem is made, the draw scores 0 and a warning
+    // says so once.
     virtual float DrawGem();
 
 private:
@@ -89,6 +91,7 @@ private:
     Engine::RoutineHandle SearchDelay;
     Engine::RoutineHandle botScoringRoutine;
     bool joinedQuery = false;
+    bool warnedNoSystems = false;
 };
 
 } // namespace Multi

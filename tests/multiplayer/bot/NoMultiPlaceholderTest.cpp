@@ -3,6 +3,8 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/EventPropagator.h"
+#include "gameplay/crystals/systems/CrystalDieSystem.h"
+#include "gameplay/crystals/systems/SystemInitializer.h"
 #include "gameplay/match/SummaryData.h"
 #include "tests/multiplayer/MultiplayerTesting.h"
 
@@ -77,8 +79,8 @@ TEST_F(NoMultiPlaceholderTest, JoinsAMadeUpRoomATenthOfASecondAfterTheSearchUnle
 TEST_F(NoMultiPlaceholderTest, MakesUpACardNearThePlayersTrophiesWithACatalogueWeapon) {
     scene.playerInfo->LocalPlayerInfo = PlayerInfo(0, 2, 1, 50, 4);
     for (int i = 0; i < 40; ++i) {
-        CoordinatorScene::Raise<Events::SendPlayerInfoAsk>(
-            std::make_shared<Events::SendPlayerInfoAsk>(std::make_shared<const PlayerInfo>(scene.playerInfo->LocalPlayerInfo)));
+        CoordinatorScene::Raise<Events::SendPlayerInfoAsk>(std::make_shared<Events::SendPlayerInfoAsk>(
+            std::make_shared<const PlayerInfo>(scene.playerInfo->LocalPlayerInfo)));
         ASSERT_TRUE(scene.playerInfo->OpponentInfo);
         const PlayerInfo& card = *scene.playerInfo->OpponentInfo;
         EXPECT_EQ(card.ArenaIndex(), 1) << "the selected arena";
@@ -95,10 +97,11 @@ TEST_F(NoMultiPlaceholderTest, MakesUpACardNearThePlayersTrophiesWithACatalogueW
 
 TEST_F(NoMultiPlaceholderTest, ScoresAGemEveryIntervalFromTheStartSignalToTheEndSignal) {
     CoordinatorScene::Raise<Events::SendArenaLoadedAsk>();
-    EXPECT_EQ(scene.Take({"OpponentLoadedArenaEvent"}), Strings{"OpponentLoadedArenaEvent"}) << "answered at once";
+    EXPECT_EQ(scene.Take({"OpponentLoadedArenaEvent"}), Strings{"OpponentLoadedArenaEvent"})
+        << "answered at once";
 
-    CoordinatorScene::Raise<Events::SendPlayerInfoAsk>(
-        std::make_shared<Events::SendPlayerInfoAsk>(std::make_shared<const PlayerInfo>(scene.playerInfo->LocalPlayerInfo)));
+    CoordinatorScene::Raise<Events::SendPlayerInfoAsk>(std::make_shared<Events::SendPlayerInfoAsk>(
+        std::make_shared<const PlayerInfo>(scene.playerInfo->LocalPlayerInfo)));
     startGame->RaiseEvent();
     double started = Now();
     test.Run(16, 0.05);
@@ -127,3 +130,58 @@ TEST_F(NoMultiPlaceholderTest, AnswersTheSummaryTwoSecondsLaterAndIsConnectedAga
 }
 
 } // namespace
+
+// The bot's own gems, drawn by the crystal systems: every interval a crystal type from the selected
+// arena's chances, the gem type and score the crystal-death system gives for the bot's weapon, its
+// total raised as the opponent's score; its summary groups them as the summary screen groups the
+// player's gems.
+TEST(NoMultiPlaceholderDrawsTest, TheCrystalSystemsDrawAndScoreTheBotsGemsAndItsSummaryGroupsThem) {
+    struct Case {
+        float redChance;
+        std::vector<SummaryData> rows;
+    };
+    // Chips score 2 from red crystals (picture 0) and 5 from blue ones (picture 1); whatever the red
+    // chance leaves below 1 goes to blue, the last entry.
+    const std::vector<Case> cases = {{1, {{0, 3, 6}}}, {0, {{1, 3, 15}}}};
+    for (const auto& c : cases) {
+        Testing::TestRuntime test;
+        CoordinatorScene scene(test, [](Engine::GameObject* container) {
+            auto* systems =
+                Engine::GameObject::Create("Systems", container)->AddComponent<Systems::SystemInitializer>();
+            systems->Systems = {Systems::SystemInitializer::SystemReference::Of<Systems::CrystalDieSystem>()};
+        });
+        scene.chip->crystalValues = {{scene.red, 2}, {scene.blue, 5}};
+        scene.desert->_CrystalTypeChances = {{scene.red, c.redChance}, {scene.blue, 1}};
+        scene.desert->_GemTypeChances = {{scene.chip, 1}};
+        Systems::SystemInitializer::GetSystem<Systems::CrystalDieSystem>()->GameConfig = scene.gameConfig;
+        auto startGame = std::make_shared<EventPropagator>("StartGame");
+        auto gameEnded = std::make_shared<EventPropagator>("GameEnded");
+        auto* bot = Engine::GameObject::Create("Bot")->AddComponent<Multi::NoMultiPlaceholder>();
+        bot->gameConfig = scene.gameConfig;
+        bot->weaponType = scene.weaponType.get();
+        bot->StartGameEvent = startGame;
+        bot->GameEndedEvent = gameEnded;
+        bot->Init();
+        test.Frame(0.05);
+        CoordinatorScene::Raise<Events::SendPlayerInfoAsk>(std::make_shared<Events::SendPlayerInfoAsk>(
+            std::make_shared<const PlayerInfo>(scene.playerInfo->LocalPlayerInfo)));
+        startGame->RaiseEvent();
+        test.Run(16, 0.05);
+        gameEnded->RaiseEvent();
+        test.Run(6, 0.05);
+        EXPECT_FLOAT_EQ(scene.opponentScore->Value(), c.rows[0].Score);
+        ASSERT_EQ(bot->collectedGems.size(), 3u);
+
+        std::shared_ptr<const std::vector<SummaryData>> answered;
+        Bus::Instance().RegisterForEvent<Events::OpponentEndedGameEvent>(
+            UEM::EventCallback::FromLambda([&answered](const UEM::EventContext& context) {
+                answered = context.Translate<Events::OpponentEndedGameEvent>()->SummaryData;
+            }),
+            Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
+        CoordinatorScene::Raise<Events::SendCollectionAsk>(
+            std::make_shared<Events::SendCollectionAsk>(std::make_shared<const std::vector<SummaryData>>()));
+        test.Run(2.1, 0.05);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(*answered, c.rows);
+    }
+}
