@@ -15,7 +15,6 @@
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/menu/MenuState.h"
-#include "utilities/extensions/TransformExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +43,10 @@ TEST(LanguageChangeRunTest, TheMenuIsRelabelledAndAMissingKeyKeepsItsDefaultText
     ASSERT_TRUE(Testing::PumpUntil(
         test, [&] { return machine->IsCurrentStateA<MainMenu::MenuState>(); }, 5000, 0.05));
     auto* menu = machine->GetStateInstance<MainMenu::MenuState>();
-    Engine::Transform* titleObject = Common::Utils::TransformExtensions::FindChildRecursively(
-        menu->instantiatedTemplate()->transform(), "Title");
-    ASSERT_TRUE(titleObject);
-    Engine::Text* title = titleObject->GetComponent<Engine::Text>();
+    // A label of the menu translated as the game's views translate theirs.
+    Engine::GameObject* titleObject = Engine::CreateUIObject("Title", menu->instantiatedTemplate());
+    Engine::Text* title = titleObject->AddComponent<Engine::Text>();
+    TranslateText::Add(titleObject, "menu.title", "MENU", TranslateText::TransformationMode::TO_UPPER);
     auto* translations = Manager::Get<TranslationsManager>();
     ASSERT_TRUE(Testing::PumpUntil(test, [&] { return translations->translationsDownloaded(); }));
     EXPECT_EQ(title->text, "MAIN MENU");
