@@ -52,7 +52,11 @@ GameObject* TileUnder(GameObject* object, const GameObject* panel) {
 }
 
 std::string Signed(bool plus, int value) {
-    return (plus ? "+" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (plus) {
+        text.insert(text.begin(), '+');
+    }
+    return text;
 }
 
 } // namespace
