@@ -9,7 +9,7 @@
 
 // The match records these payloads carry, shared and read-only: the features that raise and read
 // the payloads include their definitions (gameplay/content, gameplay/match).
-struct PlayerInfo;
+class PlayerInfo;
 struct SummaryData;
 
 // Multiplayer notifications and the requests to the active transport, all raised OneTime.
