@@ -25,6 +25,11 @@ template <class Set, class Visit> void VisitAssets(Set& set, Visit&& visit) {
     visit("GameTimer", set.gameTimer);
     visit("PlayerScore", set.playerScore);
     visit("OpponentScore", set.opponentScore);
+    visit("GemUIScored", set.gemUIScored);
+    visit("PickupTarget", set.pickupTarget);
+    visit("PickupStartPointLeft", set.pickupStartPointLeft);
+    visit("PickupStartPointRight", set.pickupStartPointRight);
+    visit("WeaponGraphics", set.weaponGraphics);
     visit("GameplayCanvas", set.gameplayCanvas);
     visit("UICamera", set.uiCamera);
     visit("CameraReference", set.cameraReference);
@@ -73,6 +78,11 @@ MatchAssets MatchAssets::Create() {
     Make(set.gameTimer, "GameTimer", 120.0f);
     Make(set.playerScore, "PlayerScore", 0.0f);
     Make(set.opponentScore, "OpponentScore", 0.0f);
+    Make(set.gemUIScored, "GemUIScored");
+    Make(set.pickupTarget, "PickupTarget");
+    Make(set.pickupStartPointLeft, "PickupStartPointLeft");
+    Make(set.pickupStartPointRight, "PickupStartPointRight");
+    Make(set.weaponGraphics, "WeaponGraphics");
     Make(set.gameplayCanvas, "GameplayCanvas");
     Make(set.uiCamera, "UICamera");
     Make(set.cameraReference, "CameraReference");

@@ -40,6 +40,16 @@ struct MatchAssets {
     // The running scores ("PlayerScore", "OpponentScore").
     std::shared_ptr<FloatValue> playerScore;
     std::shared_ptr<FloatValue> opponentScore;
+    // Raised with the gem-collected event when a gem's picture reaches the HUD's score
+    // ("GemUIScored"); the HUD's score label the pictures fly to and the two points bounding the
+    // line they start from ("PickupTarget", "PickupStartPointLeft", "PickupStartPointRight").
+    std::shared_ptr<EventPropagator> gemUIScored;
+    std::shared_ptr<ReferenceValue> pickupTarget;
+    std::shared_ptr<ReferenceValue> pickupStartPointLeft;
+    std::shared_ptr<ReferenceValue> pickupStartPointRight;
+    // The WeaponGraphics of the weapon model in the player's hand ("WeaponGraphics"): the skill
+    // effects recolour it and the special attacks start ahead of it.
+    std::shared_ptr<ReferenceValue> weaponGraphics;
     // The arena's gameplay canvas and the main scene's interface camera, which this game does not
     // have ("GameplayCanvas", "UICamera").
     std::shared_ptr<ReferenceValue> gameplayCanvas;

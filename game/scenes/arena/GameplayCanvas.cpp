@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MatchAssets.h"
+#include "game/scenes/arena/MatchHud.h"
 #include "gameplay/controls/SimpleAnalog.h"
 #include "gameplay/gameui/SimpleRepeatButton.h"
 
@@ -75,6 +76,7 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     auto* published = root->AddComponent<ReferenceAssigner>();
     published->Reference = assets.gameplayCanvas;
     published->Type = &Engine::Type::Of<Engine::Canvas>();
+    BuildMatchHud(root, assets);
 
     GameObject* controls = Engine::CreateUIObject("Controls", root);
     Engine::RectTransform* area = Engine::GetRectTransform(controls);

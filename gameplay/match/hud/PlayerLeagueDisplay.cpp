@@ -15,6 +15,8 @@ void PlayerLeagueDisplay::Start() {
     Engine::Image* image = leagueImage.Get();
     if (image && _PlayerInfoManager && rankings) {
         image->sprite = rankings->GetLeagueSprite(_PlayerInfoManager->LocalPlayerInfo.GlobalTier());
+        // Without a picture the image would draw a plain box.
+        image->SetEnabled(image->sprite != nullptr);
     }
 }
 
