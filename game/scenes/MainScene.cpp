@@ -140,7 +140,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
     AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
-    auto* bot = AddMatchServices(managers, *registry, match);
+    const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddRewardKinds(*registry);
     AddManager<Chests::ChestManager>(managers);
     AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
@@ -148,7 +148,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match);
     if (start.matchArena) {
-        AddDirectMatch(*stateMachine, *start.matchArena, match, bot);
+        AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }
 }
 

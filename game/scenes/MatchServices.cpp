@@ -10,12 +10,13 @@
 #include "gameplay/items/ItemType.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
+#include "multiplayer/rooms/PUNWrapper.h"
 
 #include <string>
 
 namespace Game {
 
-Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets) {
+MatchTransports AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets) {
     auto* coordinator = AddManager<MultiplayerManager>(managers);
     coordinator->OpponentFounded = assets.opponentFounded;
     coordinator->OpponentOnArena = assets.opponentOnArena;
@@ -30,7 +31,9 @@ Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const 
     bot->weaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon").get();
     bot->StartGameEvent = assets.startGame;
     bot->GameEndedEvent = assets.gameEnded;
-    return bot;
+
+    auto* rooms = Engine::GameObject::CreateWith<Multi::PUNWrapper>("PUNWrapper")->GetComponent<Multi::PUNWrapper>();
+    return {bot, rooms};
 }
 
 } // namespace Game

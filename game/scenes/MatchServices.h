@@ -7,15 +7,22 @@ class GameObject;
 }
 namespace Multi {
 class NoMultiPlaceholder;
+class PUNWrapper;
 }
 
 namespace Game {
 
 struct MatchAssets;
 
-// The match's services in the main scene: the match coordinator below the managers container and
-// the bot transport on an object of its own, both wired to the match's assets and to the current
-// weapon and the weapon item type that the registry already holds. Answers the bot.
-Multi::NoMultiPlaceholder* AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets);
+// The two transports of a match: the bot and the room service.
+struct MatchTransports {
+    Multi::NoMultiPlaceholder* bot = nullptr;
+    Multi::PUNWrapper* rooms = nullptr;
+};
+
+// The match's services in the main scene: the match coordinator below the managers container, the
+// bot transport and the room-service transport on objects of their own, wired to the match's
+// assets and to the current weapon and the weapon item type that the registry already holds.
+MatchTransports AddMatchServices(Engine::GameObject* managers, const DataAssetsManager& registry, const MatchAssets& assets);
 
 } // namespace Game
