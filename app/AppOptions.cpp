@@ -30,26 +30,43 @@ std::optional<std::string> Number(const std::string& flag, const std::string& te
     return std::nullopt;
 }
 
-// "X,Y@T": non-negative numbers.
+// "X,Y@T" or "X,Y@T+S": non-negative numbers.
 std::optional<std::string> Click(const std::string& text, ScriptedClick& click) {
     const size_t comma = text.find(',');
     const size_t at = text.find('@');
     if (comma == std::string::npos || at == std::string::npos || at < comma) {
-        return "--script-click needs X,Y@T, not '" + text + "'";
+        return "--script-click needs X,Y@T or X,Y@T+S, not '" + text + "'";
     }
+    const size_t plus = text.find('+', at);
     float x = 0, y = 0;
-    double seconds = 0;
+    double seconds = 0, hold = 0;
     if (auto error = Number("--script-click", text.substr(0, comma), x)) {
         return error;
     }
     if (auto error = Number("--script-click", text.substr(comma + 1, at - comma - 1), y)) {
         return error;
     }
-    if (auto error = Number("--script-click", text.substr(at + 1), seconds)) {
+    if (auto error = Number("--script-click", text.substr(at + 1, plus == std::string::npos ? plus : plus - at - 1),
+                            seconds)) {
         return error;
     }
-    click = {x, y, seconds};
+    if (plus != std::string::npos) {
+        if (auto error = Number("--script-click", text.substr(plus + 1), hold)) {
+            return error;
+        }
+    }
+    click = {x, y, seconds, hold};
     return std::nullopt;
+}
+
+// "FILE@T": the last '@' ends the file name, T is a non-negative number.
+std::optional<std::string> Shot(const std::string& text, ScriptedScreenshot& shot) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0) {
+        return "--screenshot needs FILE@T, not '" + text + "'";
+    }
+    shot.file = text.substr(0, at);
+    return Number("--screenshot", text.substr(at + 1), shot.atSeconds);
 }
 
 } // namespace
@@ -73,9 +90,12 @@ std::string AppOptions::Usage() {
            "                      histories and every transform to FILE, to compare two runs\n"
            "  --match ARENA       from the boot scene straight into a match against the bot in the\n"
            "                      arena of that index (0 is the first)\n"
-           "  --script-click X,Y@T\n"
+           "  --script-click X,Y@T[+S]\n"
            "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
-           "                      seconds of real time; repeatable, for scripted runs\n"
+           "                      seconds of real time, or hold it there S seconds; repeatable, for\n"
+           "                      scripted runs\n"
+           "  --screenshot FILE@T save the first frame drawn after T seconds of real time as a PNG file;\n"
+           "                      repeatable, needs the window\n"
            "  --help              this text\n";
 }
 
@@ -153,12 +173,20 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             if (!(error = value(text)) && !(error = Click(text, click))) {
                 options.scriptClicks.push_back(click);
             }
+        } else if (arg == "--screenshot") {
+            ScriptedScreenshot shot;
+            if (!(error = value(text)) && !(error = Shot(text, shot))) {
+                options.screenshots.push_back(shot);
+            }
         } else {
             error = "unknown option '" + arg + "'";
         }
         if (error) {
             return error;
         }
+    }
+    if (!options.screenshots.empty() && options.headless) {
+        return std::string("--screenshot needs the window: a --headless run draws nothing");
     }
     if (options.startUtc && !options.fast) {
         return std::string("--start-utc needs --fast: other runs keep the device's clock");

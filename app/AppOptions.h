@@ -9,11 +9,19 @@
 
 namespace App {
 
-// A pointer press and release at a screen point (pixels, origin at the bottom-left corner) once
-// `atSeconds` of real time have passed since start.
+// A pointer press at a screen point (pixels, origin at the bottom-left corner) once `atSeconds`
+// of real time have passed since start, released before the next frame or, with `holdSeconds`,
+// that long after the press.
 struct ScriptedClick {
     float x = 0;
     float y = 0;
+    double atSeconds = 0;
+    double holdSeconds = 0;
+};
+
+// The first frame drawn once `atSeconds` of real time have passed, saved to `file` as a PNG.
+struct ScriptedScreenshot {
+    std::filesystem::path file;
     double atSeconds = 0;
 };
 
@@ -41,6 +49,8 @@ struct AppOptions {
     std::optional<int> match;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
+    // Frames saved by a scripted run (--screenshot FILE@T, repeatable; windowed runs only).
+    std::vector<ScriptedScreenshot> screenshots;
 
     // Parses argv (without the program name); answers an error text for a bad command line.
     // The game-server address falls back to the GAME_SERVER_URL environment variable, the room

@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/ScriptedClicks.h"
+#include "app/ScriptedScreenshots.h"
 #include "app/StateDigest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -11,6 +12,7 @@
 #include "game/DirectMatch.h"
 #include "game/GameContent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -89,10 +91,13 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);
+    ScriptedScreenshots shots(options.screenshots, display.get());
     while (!stop && !runtime.quitRequested()) {
         runtime.pacer().WaitForFrame();
         clicks.BeforeFrame();
+        shots.BeforeFrame();
         runtime.Step();
+        shots.AfterFrame();
         if (options.frames && Engine::Time::frameCount() >= *options.frames) {
             break;
         }
@@ -107,11 +112,12 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     if (display) {
         runtime.RemoveSystem(display.get());
     }
+    const int shotsStatus = shots.Finish() ? 0 : 1;
     if (!options.digestFile.empty()) {
-        return WriteDigest(options.digestFile,
-                           StateDigest::Of(PreferencesText(runtime.preferences()), HistoriesText(), transforms));
+        return std::max(shotsStatus, WriteDigest(options.digestFile, StateDigest::Of(PreferencesText(runtime.preferences()),
+                                                                                      HistoriesText(), transforms)));
     }
-    return 0;
+    return shotsStatus;
 }
 
 } // namespace App

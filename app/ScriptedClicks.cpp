@@ -16,14 +16,19 @@ ScriptedClicks::ScriptedClicks(std::vector<ScriptedClick> clicks) : clicks(std::
 
 void ScriptedClicks::BeforeFrame() {
     Engine::InputSystem& input = Engine::InputSystem::Get();
-    if (held) {
-        input.EndTouch(held->finger, {held->click.x, held->click.y});
-        held.reset();
-        return;
-    }
-    if (next < clicks.size() && Engine::Time::realtimeSinceStartup() >= clicks[next].atSeconds) {
+    const double now = Engine::Time::realtimeSinceStartupAsDouble();
+    std::erase_if(held, [&](const Held& each) {
+        if (now < each.releaseAt) {
+            return false;
+        }
+        input.EndTouch(each.finger, {each.click.x, each.click.y});
+        return true;
+    });
+    while (next < clicks.size() && now >= clicks[next].atSeconds) {
         const ScriptedClick& click = clicks[next++];
-        held = Held{input.BeginTouch({click.x, click.y}), click};
+        // A tap is released before the next frame; a hold once its time has passed.
+        const double releaseAt = click.holdSeconds > 0 ? now + click.holdSeconds : now;
+        held.push_back({input.BeginTouch({click.x, click.y}), click, releaseAt});
     }
 }
 

@@ -3,19 +3,19 @@
 #include "app/AppOptions.h"
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace App {
 
 // Plays the clicks of a scripted run: each one presses a pointer at its screen point once its
-// time has come and releases it before the next frame, as a quick tap does.
+// time has come and releases it before the next frame, as a quick tap does, or once its hold
+// time has passed; several can be held at once (the stick and the jump button).
 class ScriptedClicks {
 public:
     explicit ScriptedClicks(std::vector<ScriptedClick> clicks);
 
-    // Call before every frame: releases the pointer pressed before the previous frame, or
-    // presses the next click when its time has come.
+    // Call before every frame: releases the pointers whose time is up, then presses the clicks
+    // whose time has come.
     void BeforeFrame();
 
 private:
@@ -24,8 +24,9 @@ private:
     struct Held {
         int finger;
         ScriptedClick click;
+        double releaseAt; // below the press time: before the frame after the press
     };
-    std::optional<Held> held;
+    std::vector<Held> held;
 };
 
 } // namespace App

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct FrameImage {
     std::vector<uint8_t> rgba;
     // The pixel at (x, y) counted from the top-left corner, channels 0 to 255.
     std::array<uint8_t, 4> At(int x, int y) const;
+    // Writes the frame as a PNG file; false (with an error logged) when it cannot be written.
+    bool SavePng(const std::filesystem::path& file) const;
 };
 
 // Where frames are shown. The null display (the base) draws nothing, for headless runs; the

@@ -55,18 +55,31 @@ TEST(FirstStartTest, AScriptedClickAcceptsTheConsentPageOfAHeadlessRunThatLogsEa
     EXPECT_EQ(store.GetInt("hasShownDefaultRodo"), 1);
 }
 
-TEST(FirstStartTest, ScriptedClicksAreReadFromTheCommandLine) {
+TEST(FirstStartTest, ScriptedClicksAndScreenshotsAreReadFromTheCommandLine) {
     App::AppOptions options;
-    ASSERT_FALSE(
-        App::AppOptions::Parse({"--script-click", "640,282@31", "--script-click", "1.5,2@0"}, options));
+    ASSERT_FALSE(App::AppOptions::Parse({"--script-click", "640,282@31", "--script-click", "1.5,2@0+2.5",
+                                         "--screenshot", "out/a@b.png@7.5"},
+                                        options));
     ASSERT_EQ(options.scriptClicks.size(), 2u);
     EXPECT_FLOAT_EQ(options.scriptClicks[0].x, 640);
     EXPECT_FLOAT_EQ(options.scriptClicks[0].y, 282);
     EXPECT_DOUBLE_EQ(options.scriptClicks[0].atSeconds, 31);
+    EXPECT_DOUBLE_EQ(options.scriptClicks[0].holdSeconds, 0) << "a tap";
     EXPECT_FLOAT_EQ(options.scriptClicks[1].x, 1.5f);
-    for (const char* bad : {"640,282", "640@31", "640@31,2", "x,2@1", "1,-2@1", "1,2@"}) {
+    EXPECT_DOUBLE_EQ(options.scriptClicks[1].holdSeconds, 2.5);
+    ASSERT_EQ(options.screenshots.size(), 1u);
+    EXPECT_EQ(options.screenshots[0].file, "out/a@b.png") << "the last '@' ends the file name";
+    EXPECT_DOUBLE_EQ(options.screenshots[0].atSeconds, 7.5);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--script-click", "640,282"}, {"--script-click", "640@31"},  {"--script-click", "640@31,2"},
+        {"--script-click", "x,2@1"},   {"--script-click", "1,-2@1"},  {"--script-click", "1,2@"},
+        {"--script-click", "1,2@1+"},  {"--script-click", "1,2@1+-1"}, {"--screenshot", "shot.png"},
+        {"--screenshot", "@3"},        {"--screenshot", "shot.png@soon"},
+        {"--headless", "--screenshot", "shot.png@3"},
+    };
+    for (const auto& args : bad) {
         App::AppOptions rejected;
-        EXPECT_TRUE(App::AppOptions::Parse({"--script-click", bad}, rejected)) << bad;
+        EXPECT_TRUE(App::AppOptions::Parse(args, rejected)) << args.back();
     }
 }
 

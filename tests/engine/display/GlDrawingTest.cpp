@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stb_image.h>
 
 namespace Engine {
 namespace {
@@ -110,6 +111,23 @@ TEST_F(GlDrawingTest, RedCubeInTheMiddleOfTheBackground) {
     camera->clearFlags = Camera::ClearFlags::Skybox;
     RenderSettings::Active().skyColor = Color(0, 0, 1);
     ExpectPixel(DrawFrame(), 4, 4, {0, 0, 255});
+}
+
+// A screenshot: the frame read back, written as a PNG, reads again pixel for pixel, top row first.
+TEST_F(GlDrawingTest, ADrawnFrameSavedAsPngReadsBackPixelForPixel) {
+    Place(Primitives::Box(), {0, 0, 0}, Flat("red", Color::red()));
+    const FrameImage& frame = DrawFrame();
+    Testing::TempFolder folder;
+    ASSERT_TRUE(frame.SavePng(folder.path() / "frame.png"));
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* read = stbi_load((folder.path() / "frame.png").string().c_str(), &width, &height, &channels, 4);
+    ASSERT_TRUE(read);
+    const std::vector<uint8_t> pixels(read, read + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(read);
+    EXPECT_EQ(width, Width);
+    EXPECT_EQ(height, Height);
+    EXPECT_EQ(pixels, frame.rgba);
+    EXPECT_FALSE(frame.SavePng(folder.path() / "no-such-folder" / "frame.png"));
 }
 
 TEST_F(GlDrawingTest, TheLitSideFacingTheLightIsBrighterThanAmbientLight) {
