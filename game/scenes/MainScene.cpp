@@ -147,6 +147,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match);
+    AddMatchmakingScreen(*stateMachine, *registry, match, transports);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }

@@ -11,10 +11,14 @@
 #include "game/DirectMatch.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/MatchContent.h"
+#include "game/scenes/MatchServices.h"
 #include "game/scenes/RegisteredAsset.h"
 #include "gameplay/match/GameplayState.h"
+#include "gameplay/items/ItemType.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
+#include "multiplayer/matchmaking/MatchmakingState.h"
+#include "multiplayer/rooms/PUNWrapper.h"
 #include "ui/colors/ColorRepeater.h"
 #include "ui/menu/MenuState.h"
 #include "ui/rateus/RateUsState.h"
@@ -60,6 +64,17 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     AddState<Common::GameUI::RateUsState>(states);
     AddState<States::ClaimRerollableChestState>(states);
     AddState<States::ClaimRewardsState>(states);
+}
+
+void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                          const MatchAssets& assets, const MatchTransports& transports) {
+    auto* matchmaking = AddState<Multi::MatchmakingState>(stateMachine.gameObject());
+    matchmaking->OponentFoundEvent = assets.opponentFounded;
+    matchmaking->GameConfig = assets.gameConfig;
+    matchmaking->weaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon").get();
+    matchmaking->multiConfig = transports.rooms;
+    matchmaking->botConfig = transports.bot;
+    matchmaking->menuState = &Engine::Type::Of<MainMenu::MenuState>();
 }
 
 void AddRewardKinds(DataAssetsManager& registry) {

@@ -13,6 +13,7 @@
 #include "gameplay/match/SummaryState.h"
 #include "gameplay/match/views/GameplayStateView.h"
 #include "gameplay/match/views/SummaryStateView.h"
+#include "multiplayer/matchmaking/MatchmakingState.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/MenuState.h"
@@ -32,6 +33,7 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
+    Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate, Multi::BuildMatchmakingStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
     Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,

@@ -40,7 +40,18 @@ public:
         bool operator==(const Change&) const = default;
     };
 
-    MainSceneMatch() {
+    MainSceneMatch() { Open(); }
+    // With the room server of that address ("host:port").
+    explicit MainSceneMatch(const std::string& roomServer) : test(RoomServerConfig(roomServer)) { Open(); }
+
+    static Engine::RuntimeConfig RoomServerConfig(const std::string& roomServer) {
+        Engine::RuntimeConfig config;
+        config.persistentPreferences = false;
+        config.roomServer = roomServer;
+        return config;
+    }
+
+    void Open() {
         Game::RegisterGameContent();
         Engine::SceneManager::LoadScene(Game::MainSceneName);
         machine = Manager::Get<Common::Managers::StateMachineManager>();
