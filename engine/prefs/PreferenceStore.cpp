@@ -30,6 +30,8 @@ public:
     SqliteError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
     // The file holds no database, or a damaged one.
     bool damaged() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+    // Another connection holds the lock it needs.
+    bool busy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
     int code;
 };
 
@@ -268,6 +270,28 @@ void PreferenceStore::Open() {
             throw OpenError(file_, "cannot create its folder: " + error.message(), false);
         }
     }
+    // Another instance setting up or writing the same store answers "busy" for a moment, at
+    // times without waiting for the busy timeout (while it switches the store to its write-ahead
+    // log): the whole opening is tried again until openTimeout has passed.
+    const auto deadline = std::chrono::steady_clock::now() + openTimeout;
+    for (;;) {
+        try {
+            Connect();
+            return;
+        } catch (const SqliteError& error) {
+            if (!error.busy() || std::chrono::steady_clock::now() >= deadline) {
+                throw;
+            }
+        }
+        statements_.reset();
+        values_.clear();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        sqlite3_sleep(5);
+    }
+}
+
+void PreferenceStore::Connect() {
     if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         if (db_ == nullptr) {
@@ -292,8 +316,11 @@ void PreferenceStore::Open() {
     // In WAL mode a commit at NORMAL synchronisation survives a crash of the process.
     Execute(db_, "PRAGMA journal_mode=WAL");
     Execute(db_, "PRAGMA synchronous=NORMAL");
+    // Under the write lock, so that a table another instance has just made is seen as made.
+    Execute(db_, "BEGIN IMMEDIATE");
     Execute(db_, kCreateTable);
     LoadValues(db_, values_);
+    Execute(db_, "COMMIT");
     statements_ = std::make_unique<Statements>(db_);
 }
 

@@ -35,6 +35,8 @@ public:
 
     // How long a save waits for another connection (a second instance) holding the write lock.
     static constexpr std::chrono::milliseconds busyTimeout{250};
+    // How long opening waits for another instance setting the store up or writing it.
+    static constexpr std::chrono::milliseconds openTimeout{2000};
     // After a failed frame commit, the next one waits this long (saves stay pending meanwhile).
     static constexpr double commitRetrySeconds = 1.0;
 
@@ -82,6 +84,7 @@ private:
     struct Unwritable {};
     PreferenceStore(Unwritable, const std::filesystem::path& file, std::string reason);
     void Open();
+    void Connect();
     void Set(const std::string& key, Value value);
     void Commit();
     void ReportFailure(const std::string& reason);

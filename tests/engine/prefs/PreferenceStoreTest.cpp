@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <latch>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -235,6 +236,35 @@ TEST_F(PreferenceStoreTest, TwoWritersOnOneStoreBothSave) {
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.GetInt("first"), kSaves);
     EXPECT_EQ(reopened.GetInt("second"), kSaves);
+}
+
+// Two instances started at once on a new data folder: both make the store theirs (the one setting
+// it up does not leave the other without saves) and both saves arrive.
+TEST_F(PreferenceStoreTest, TwoInstancesStartingAtOnceOnANewStoreBothSave) {
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::filesystem::path fresh = folder.path() / std::to_string(round) / "prefs.db";
+        std::latch start(2);
+        auto instance = [&](const std::string& key) -> std::string {
+            start.arrive_and_wait();
+            try {
+                PreferenceStore store(fresh);
+                store.SetInt(key, 1);
+                return store.Save() ? "" : "the save failed";
+            } catch (const std::exception& error) {
+                return error.what();
+            }
+        };
+        std::string secondError;
+        std::thread other([&] { secondError = instance("second"); });
+        const std::string firstError = instance("first");
+        other.join();
+        ASSERT_EQ(firstError, "");
+        ASSERT_EQ(secondError, "");
+        PreferenceStore reopened(fresh);
+        EXPECT_EQ(reopened.GetInt("first"), 1);
+        EXPECT_EQ(reopened.GetInt("second"), 1);
+    }
 }
 
 // A frame that writes what the store already holds has nothing to commit.
