@@ -130,4 +130,21 @@ TEST(MatchmakingStateTest, CancelDepartureAndDisconnectionReturnToTheMenu) {
     }
 }
 
+// An opponent found 7 s into the search: the 2-s wait runs past the 8-s mark, yet the bot never takes
+// over and exactly one match opens.
+TEST(MatchmakingStateTest, AnOpponentFoundJustBeforeTheBotsTurnOpensExactlyOneMatch) {
+    MainSceneMatch game;
+    Testing::LogCapture log;
+    int gameplayStarts = 0;
+    game.machine->PushState<MatchmakingState>();
+    game.Run(7);
+    game.assets.opponentFounded->RaiseEvent();
+    game.Run(4);
+    for (const auto& line : log.lines()) {
+        gameplayStarts += line.text == "Screen started: States.GameplayState" ? 1 : 0;
+    }
+    EXPECT_EQ(gameplayStarts, 1);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "Changing to bot"));
+}
+
 } // namespace
