@@ -1,5 +1,6 @@
 #include "multiplayer/rooms/PUNWrapper.h"
 
+#include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "gameplay/content/PlayerInfo.h"
 #include "gameplay/match/SummaryData.h"
@@ -175,6 +176,20 @@ TEST_F(PUNWrapperTest, StoppingALoneSearchLeavesTheRoomAndConnectsAgainWithoutSe
     alice.test.Frames(30);
     EXPECT_EQ(alice.notes.size(), 2u) << "no search after the new connection";
     EXPECT_FALSE(alice.transport->RoomSearchContext.has_value());
+}
+
+// The end of a match (the summary left for the menu) ends the connection, which is made again at
+// once and reported ready; the other player hears the departure.
+TEST_F(PUNWrapperTest, TheEndOfAMatchDisconnectsAndTheConnectionComesBackReady) {
+    Side& alice = Add("Alice");
+    Side& bob = Add("Bob");
+    Meet(alice, bob);
+    alice.Take({});
+    alice.Raise<Events::GameOverEvent>(std::make_shared<const Events::GameOverEvent>());
+    ASSERT_TRUE(Pump([&] { return alice.transport->IsConnected() && bob.notes.back() == "left other"; }));
+    EXPECT_EQ(alice.Take({"LeftRoomEvent", "DisconnectedEvent", "ConnectedEvent"}),
+              (Strings{"LeftRoomEvent", "DisconnectedEvent", "ConnectedEvent"}));
+    EXPECT_FALSE(alice.scene->coordinator->SceneLoaded) << "the next match starts a new handshake";
 }
 
 // A peer that goes mid-match: the other side hears its departure, the room of two other players
