@@ -7,6 +7,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/ViewTemplates.h"
+#include "gameplay/weapons/SpecialAttackTemplates.h"
 
 namespace Game {
 
@@ -17,6 +18,8 @@ void RegisterGameContent(const StartOptions& start) {
     RegisterArenaScenes();
     NameLayers();
     RegisterViewTemplates();
+    // Before the main scene, whose weapon skills load them.
+    Weapons::SpecialAttackTemplates::Register();
     GameScreenServices::Install();
 }
 

@@ -30,6 +30,7 @@ template <class Set, class Visit> void VisitAssets(Set& set, Visit&& visit) {
     visit("PickupStartPointLeft", set.pickupStartPointLeft);
     visit("PickupStartPointRight", set.pickupStartPointRight);
     visit("WeaponGraphics", set.weaponGraphics);
+    visit("SpecialAttackSpawnPoint", set.specialAttackSpawnPoint);
     visit("GameplayCanvas", set.gameplayCanvas);
     visit("UICamera", set.uiCamera);
     visit("CameraReference", set.cameraReference);
@@ -83,6 +84,7 @@ MatchAssets MatchAssets::Create() {
     Make(set.pickupStartPointLeft, "PickupStartPointLeft");
     Make(set.pickupStartPointRight, "PickupStartPointRight");
     Make(set.weaponGraphics, "WeaponGraphics");
+    Make(set.specialAttackSpawnPoint, "SpecialAttackSpawnPoint");
     Make(set.gameplayCanvas, "GameplayCanvas");
     Make(set.uiCamera, "UICamera");
     Make(set.cameraReference, "CameraReference");

@@ -50,6 +50,9 @@ struct MatchAssets {
     // The WeaponGraphics of the weapon model in the player's hand ("WeaponGraphics"): the skill
     // effects recolour it and the special attacks start ahead of it.
     std::shared_ptr<ReferenceValue> weaponGraphics;
+    // The point ahead of the player's chest, facing where the player faces, that the special
+    // attacks start from ("SpecialAttackSpawnPoint").
+    std::shared_ptr<ReferenceValue> specialAttackSpawnPoint;
     // The arena's gameplay canvas and the main scene's interface camera, which this game does not
     // have ("GameplayCanvas", "UICamera").
     std::shared_ptr<ReferenceValue> gameplayCanvas;

@@ -166,6 +166,12 @@ GameObject* BuildPlayerCharacter(const MatchAssets& assets, const Vector3& feet,
     GameObject* model = GameObject::Create("Model", player);
     model->transform().SetLocalPosition({0, -CapsuleHeight / 2, 0});
     BuildFigure(model);
+    // Where the special attacks start: ahead of the chest, at the height of the crystals' middle.
+    GameObject* muzzle = GameObject::Create("SpecialAttackSpawn", player);
+    muzzle->transform().SetLocalPosition({0, -0.15f, 0.6f});
+    auto* muzzlePublished = muzzle->AddComponent<ReferenceAssigner>();
+    muzzlePublished->Reference = assets.specialAttackSpawnPoint;
+    muzzlePublished->Type = &Engine::Type::Of<Engine::Transform>();
 
     auto* animator = player->AddComponent<Engine::Animator>();
     animator->SetController(PlayerAnimatorController());
