@@ -47,7 +47,7 @@ template <class Set, class Visit> void VisitAssets(Set& set, Visit&& visit) {
 }
 
 // The same for the values the jump values group.
-template <class Visit> void VisitJumpValues(JumpValues& jump, Visit&& visit) {
+template <class Jump, class Visit> void VisitJumpValues(Jump& jump, Visit&& visit) {
     visit("JumpPower", jump.JumpPower);
     visit("JumpHeight", jump.JumpHeight);
     visit("Gravity", jump.Gravity);
@@ -60,6 +60,14 @@ template <class Visit> void VisitJumpValues(JumpValues& jump, Visit&& visit) {
     visit("JumpPressedHandled", jump.JumpPressedHandled);
     visit("IsGrounded", jump.IsGrounded);
     visit("IsFalling", jump.IsFalling);
+}
+
+// Every asset of the set, the values the jump values group included.
+template <class Visit> void VisitAll(const MatchAssets& set, Visit&& visit) {
+    VisitAssets(set, visit);
+    if (set.jumpValues) {
+        VisitJumpValues(*set.jumpValues, visit);
+    }
 }
 
 template <class T, class... Args> void Make(std::shared_ptr<T>& slot, const char* name, Args... args) {
@@ -127,12 +135,18 @@ MatchAssets MatchAssets::Find(const DataAssetsManager& registry) {
 
 void MatchAssets::Register(DataAssetsManager& registry) const {
     DataAssetsManager::SOCategory category{CategoryName, {}};
-    auto add = [&](const char* name, const auto& slot) { category.Items.push_back({name, slot}); };
-    VisitAssets(*this, add);
-    if (jumpValues) {
-        VisitJumpValues(*jumpValues, add);
-    }
+    VisitAll(*this, [&](const char* name, const auto& slot) { category.Items.push_back({name, slot}); });
     registry.AssetCategories.push_back(std::move(category));
+}
+
+std::shared_ptr<Engine::Asset> MatchAssets::Named(const std::string& name) const {
+    std::shared_ptr<Engine::Asset> found;
+    VisitAll(*this, [&](const char* each, const auto& slot) {
+        if (!found && name == each) {
+            found = slot;
+        }
+    });
+    return found;
 }
 
 } // namespace Game

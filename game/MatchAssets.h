@@ -11,6 +11,9 @@ class JumpValues;
 class ReferenceValue;
 class Vector2Value;
 class Vector3Value;
+namespace Engine {
+class Asset;
+}
 namespace Gameplay::Game {
 class GameConfig;
 }
@@ -81,6 +84,9 @@ struct MatchAssets {
     // The set registered in the registry, each asset found by its name; an asset missing there
     // stays empty (the registry logs the missing name).
     static MatchAssets Find(const DataAssetsManager& registry);
+    // The asset of the set registered under that name (the values the jump values group too);
+    // null for a name the set does not hold.
+    std::shared_ptr<Engine::Asset> Named(const std::string& name) const;
     // Appends the category with every asset of the set; before the registry's initialisation.
     void Register(DataAssetsManager& registry) const;
 };

@@ -2,7 +2,9 @@
 #include "economy/items/ItemCatalogue.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
+#include "game/MatchAssets.h"
 #include "gameplay/items/ItemType.h"
+#include "gameplay/weapons/SpecialAttackTemplates.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +13,17 @@
 namespace {
 
 // The game's own content files read without a single warning or error: four arenas or more, each
-// with its picture and clips, and the weapon catalogue with a shard for every weapon.
+// with its picture and clips, and the weapon catalogue with a shard for every weapon, its skills
+// finding the match's shared assets and the special attacks' templates as in the game.
 TEST(ShippedContentTest, ReadsWithoutAWarning) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
+    Weapons::SpecialAttackTemplates::Register();
+    const Game::MatchAssets match = Game::MatchAssets::Create();
+    auto shared = [&match](const std::string& name) { return match.Named(name); };
     ContentTypes types = ContentTypes::Load();
     ArenaCatalogue arenas = ArenaCatalogue::Load(types, nullptr);
-    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, nullptr);
+    ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, nullptr, shared);
 
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty()) << log.Texts(Engine::LogLevel::Warning).front();
