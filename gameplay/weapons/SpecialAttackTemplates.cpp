@@ -23,15 +23,15 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::ParticleSystem;
 
-std::shared_ptr<Engine::Material> Glow(const char* name, const Color& color) {
+std::shared_ptr<Engine::Material> Unlit(const char* name, const Color& color, Engine::Material::Blend blend) {
     auto material = std::make_shared<Engine::Material>(name);
     material->shading = Engine::Material::Shading::Unlit;
-    material->blend = Engine::Material::Blend::Additive;
+    material->blend = blend;
     material->SetColor(color);
     return material;
 }
 
-// Particles of the colour, drawn with the glow.
+// Particles of the colour, drawn with the see-through white.
 ParticleSystem* Sparks(GameObject* object, const Color& color, const std::shared_ptr<Engine::Material>& glow) {
     auto* sparks = object->AddComponent<ParticleSystem>();
     sparks->main.startColor = color;
@@ -53,10 +53,10 @@ GameObject* BuildBolt(GameObject* parent, const std::shared_ptr<Engine::Material
     auto* flight = bolt->AddComponent<BulletSpecialAttack>();
     flight->moveSpeed = BoltSpeed;
     flight->lifeTime = BoltLifeTime;
-    Engine::CreateMeshObject("Core", Engine::Primitives::Sphere(0.35f, 16, 10), core, bolt);
+    Engine::CreateMeshObject("Core", Engine::Primitives::Sphere(0.4f, 16, 10), core, bolt);
 
     GameObject* trail = GameObject::Create("Trail", bolt);
-    ParticleSystem* sparks = Sparks(trail, Color(0.55f, 0.85f, 1), glow);
+    ParticleSystem* sparks = Sparks(trail, Color(0.3f, 0.75f, 1), glow);
     sparks->main.loop = true;
     sparks->main.duration = 1;
     sparks->main.startLifetime = {0.2f, 0.45f};
@@ -70,7 +70,7 @@ GameObject* BuildBolt(GameObject* parent, const std::shared_ptr<Engine::Material
 
 GameObject* BuildBurst(GameObject* parent, const std::shared_ptr<Engine::Material>& glow) {
     GameObject* burst = GameObject::Create("CrystalBurst", parent);
-    ParticleSystem* shards = Sparks(burst, Color(1, 0.8f, 0.45f), glow);
+    ParticleSystem* shards = Sparks(burst, Color(1, 0.75f, 0.3f), glow);
     shards->main.loop = false;
     shards->main.duration = 0.6f;
     shards->main.startLifetime = {0.35f, 0.7f};
@@ -88,8 +88,8 @@ GameObject* BuildBurst(GameObject* parent, const std::shared_ptr<Engine::Materia
 } // namespace
 
 void Register() {
-    auto core = Glow("Special bolt", Color(0.7f, 0.92f, 1));
-    auto glow = Glow("Special sparks", Color::white());
+    auto core = Unlit("Special bolt", Color(0.35f, 0.8f, 1), Engine::Material::Blend::Opaque);
+    auto glow = Unlit("Special sparks", Color::white(), Engine::Material::Blend::Transparent);
     Engine::Resources::RegisterPrefab(BoltPath, [core, glow](GameObject* parent) { return BuildBolt(parent, core, glow); });
     Engine::Resources::RegisterPrefab(CrystalBurstPath, [glow](GameObject* parent) { return BuildBurst(parent, glow); });
 }

@@ -252,7 +252,11 @@ GameObject* BuildMatchHud(GameObject* canvas, const MatchAssets& assets) {
     league->AddComponent<Gameplay::PlayerLeagueDisplay>()->leagueImage = leagueImage;
     GameObject* nickname = At("Nickname", player, {0, 1}, {320, 56}, {244, -40});
     auto* nicknameDisplay = nickname->AddComponent<Gameplay::PlayerNicknameDisplay>();
-    nicknameDisplay->NicknameText = Label(nickname, "", 34, Color::white(), TextAnchor::MiddleLeft);
+    Engine::Text* nicknameText = Label(nickname, "", 34, Color::white(), TextAnchor::MiddleLeft);
+    nicknameText->resizeTextForBestFit = true;
+    nicknameText->resizeTextMinSize = 18;
+    nicknameText->resizeTextMaxSize = 34;
+    nicknameDisplay->NicknameText = nicknameText;
     GameObject* score = At("Score", player, {0.5f, 0}, {400, 100}, {0, 60});
     Engine::Text* scoreText = Label(score, "0", 76, Color::white(), TextAnchor::MiddleCenter);
     Publish<Engine::RectTransform>(score, assets.pickupTarget);
