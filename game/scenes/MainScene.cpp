@@ -23,6 +23,7 @@
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchScreens.h"
 #include "game/scenes/MatchServices.h"
+#include "game/scenes/MenuTabs.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
@@ -148,6 +149,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match);
     AddMatchmakingScreen(*stateMachine, *registry, match, transports);
+    AddMenuTabs(*stateMachine, *registry, match);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }

@@ -16,6 +16,8 @@
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/views/PolicyPopupView.h"
+#include "ui/menu/ArenaSubstate.h"
+#include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
 #include "ui/rateus/RateUsState.h"
@@ -30,6 +32,10 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::TabButtonTemplatePath, MainMenu::BuildTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::LastTabButtonTemplatePath, MainMenu::BuildLastTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
+    Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);

@@ -1,0 +1,34 @@
+#include "game/scenes/MenuTabs.h"
+
+#include "core/events/values/ReferenceValue.h"
+#include "core/states/StateMachineManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "engine/resources/Resources.h"
+#include "game/MatchAssets.h"
+#include "game/scenes/MatchContent.h"
+#include "game/scenes/RegisteredAsset.h"
+#include "gameplay/content/GameConfig.h"
+#include "gameplay/items/ItemType.h"
+#include "ui/menu/ArenaSubstate.h"
+#include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/MenuState.h"
+
+namespace Game {
+
+void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                 const MatchAssets& assets) {
+    auto* menu = stateMachine.gameObject()->GetComponentInChildren<MainMenu::MenuState>(true);
+    auto* arena = Engine::GameObject::Create(Engine::Type::Of<MainMenu::ArenaSubstate>().Name(), menu->gameObject())
+                      ->AddComponent<MainMenu::ArenaSubstate>();
+    arena->_Name = "Arena";
+    arena->_TranslationKey = "menu.arena";
+    arena->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ArenaTabIconPath);
+    arena->GameConfig = assets.gameConfig;
+    arena->BackpackReference = RegisteredAsset<ReferenceValue>(registry, BackpackAssetName);
+    arena->EquipmentReference = RegisteredAsset<ReferenceValue>(registry, EquipmentAssetName);
+    arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
+    menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
+}
+
+} // namespace Game
