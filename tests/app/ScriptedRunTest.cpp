@@ -11,8 +11,6 @@
 
 namespace {
 
-using Engine::TouchPhase;
-
 // The phases of the fingers down this frame, in finger order, as "0:Began".
 std::vector<std::string> Fingers() {
     static const char* names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
