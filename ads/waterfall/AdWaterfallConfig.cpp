@@ -2,12 +2,11 @@
 
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
 #include "ads/waterfall/WaterfallDecryptionKey.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/log/Log.h"
 
 #include <memory>
-#include <openssl/crypto.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -19,24 +18,11 @@ namespace {
 
 // Standard Base64 (white space ignored, padding required).
 std::vector<unsigned char> DecodeBase64(const std::string& text) {
-    std::string compact;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            compact += c;
-        }
-    }
-    const size_t padding = compact.ends_with("==") ? 2 : compact.ends_with("=") ? 1 : 0;
-    if (compact.size() % 4 != 0 || compact.find('=') < compact.size() - padding) {
+    std::optional<std::vector<uint8_t>> bytes = Engine::Crypto::DecodeBase64(text);
+    if (!bytes) {
         throw std::runtime_error("The configuration is not valid Base64.");
     }
-    std::vector<unsigned char> bytes(compact.size() / 4 * 3);
-    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(compact.data()),
-                                        static_cast<int>(compact.size()));
-    if (decoded < 0) {
-        throw std::runtime_error("The configuration is not valid Base64.");
-    }
-    bytes.resize(static_cast<size_t>(decoded) - padding);
-    return bytes;
+    return std::move(*bytes);
 }
 
 // A parse error's message without the configuration text it quotes.
@@ -47,7 +33,7 @@ std::string WithoutQuotedText(const std::string& message) {
 // A copy of a secret, wiped when it goes.
 struct WipedText {
     std::string text;
-    ~WipedText() { OPENSSL_cleanse(text.data(), text.size()); }
+    ~WipedText() { Engine::Crypto::Wipe(text.data(), text.size()); }
 };
 
 std::string NotShown(const std::string& text) {
@@ -120,23 +106,11 @@ std::string AdWaterfallConfig::Decrypt(const std::string& key, const std::vector
     if (ivBytes.size() != IV_SIZE) {
         throw std::runtime_error("The initialisation vector is not 16 bytes long.");
     }
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
-    std::string plain(cipherBytes.size() + IV_SIZE, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    int written = 0;
-    int finalWritten = 0;
-    if (!context ||
-        EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.data()), ivBytes.data()) != 1 ||
-        EVP_DecryptUpdate(context.get(), out, &written, cipherBytes.data(),
-                          static_cast<int>(cipherBytes.size())) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1) {
-        ERR_clear_error();
+    std::optional<std::string> plain = Engine::Crypto::DecryptAes256Cbc(key, ivBytes, cipherBytes);
+    if (!plain) {
         throw std::runtime_error("The cipher text or its padding is invalid.");
     }
-    plain.resize(static_cast<size_t>(written + finalWritten));
-    return plain;
+    return std::move(*plain);
 }
 
 } // namespace Common::Waterfall

@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/xml/XmlDocument.h"
 #include "utilities/json/EngineExtensions.h"
 #include "utilities/json/FieldDescription.h"
 #include "utilities/json/FileExtensions.h"
@@ -13,8 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <pugixml.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,33 +52,33 @@ template <class T> std::string RootName() {
     throw std::runtime_error("XML: " + what);
 }
 
-template <class T> void WriteValue(pugi::xml_node node, const T& value) {
+template <class T> void WriteValue(Engine::XmlNode node, const T& value) {
     static_assert(!std::is_same_v<T, char>, "store characters as strings");
     if constexpr (Nullable<T>) {
         if (value) {
             WriteValue(node, *value);
         } else {
-            node.append_attribute("nil") = "true";
+            node.SetAttribute("nil", "true");
         }
     } else if constexpr (std::is_same_v<T, Json>) {
-        node.text() = value.dump().c_str();
+        node.SetText(value.dump());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        node.text() = value.c_str();
+        node.SetText(value);
     } else if constexpr (std::is_same_v<T, bool>) {
-        node.text() = value ? "true" : "false";
+        node.SetText(value ? "true" : "false");
     } else if constexpr (std::is_arithmetic_v<T>) {
         char buffer[64];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value); // shortest exact form
-        node.text() = std::string(buffer, result.ptr).c_str();
+        node.SetText(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
     } else if constexpr (JsonDetail::MapLike<T>) {
         for (const auto& [key, entry] : value) {
-            pugi::xml_node item = node.append_child("item");
-            WriteValue(item.append_child("key"), key);
-            WriteValue(item.append_child("value"), entry);
+            Engine::XmlNode item = node.AppendChild("item");
+            WriteValue(item.AppendChild("key"), key);
+            WriteValue(item.AppendChild("value"), entry);
         }
     } else if constexpr (JsonDetail::ListLike<T>) {
         for (const auto& item : value) {
-            WriteValue(node.append_child("item"), static_cast<const typename T::value_type&>(item));
+            WriteValue(node.AppendChild("item"), static_cast<const typename T::value_type&>(item));
         }
     } else {
         static_assert(DescribedRecord<T>,
@@ -87,26 +86,26 @@ template <class T> void WriteValue(pugi::xml_node node, const T& value) {
                       "std::optional, std::shared_ptr and records with a FieldDescription");
         ForEachField<T>([&](const auto& field) {
             if constexpr (!std::decay_t<decltype(field)>::isStatic) {
-                WriteValue(node.append_child(field.name), field.Get(value));
+                WriteValue(node.AppendChild(field.name), field.Get(value));
             }
         });
     }
 }
 
-template <class T> T ReadNumber(pugi::xml_node node) {
-    std::string text = node.text().get();
+template <class T> T ReadNumber(Engine::XmlNode node) {
+    std::string text = node.Text();
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        Fail("\"" + text + "\" in <" + node.name() + "> is not a " + JsonTypeName<T>());
+        Fail("\"" + text + "\" in <" + node.Name() + "> is not a " + JsonTypeName<T>());
     }
     return value;
 }
 
 // A missing element reads as the empty value (null for std::optional and std::shared_ptr).
-template <class T> T ReadValue(pugi::xml_node node) {
+template <class T> T ReadValue(Engine::XmlNode node) {
     if constexpr (Nullable<T>) {
-        if (!node || node.attribute("nil").as_bool()) {
+        if (!node || node.AttributeIsTrue("nil")) {
             return T();
         }
         using Element = typename Underlying<T>::Type;
@@ -116,31 +115,31 @@ template <class T> T ReadValue(pugi::xml_node node) {
             return std::make_shared<Element>(ReadValue<Element>(node));
         }
     } else if constexpr (std::is_same_v<T, Json>) {
-        return node ? Json::parse(node.text().get(), nullptr, false) : Json();
+        return node ? Json::parse(node.Text(), nullptr, false) : Json();
     } else {
         if (!node) {
             return T{};
         }
         if constexpr (std::is_same_v<T, std::string>) {
-            return node.text().get();
+            return node.Text();
         } else if constexpr (std::is_same_v<T, bool>) {
-            std::string_view text = node.text().get();
+            std::string text = node.Text();
             if (text != "true" && text != "false") {
-                Fail("\"" + std::string(text) + "\" in <" + node.name() + "> is not a bool");
+                Fail("\"" + text + "\" in <" + node.Name() + "> is not a bool");
             }
             return text == "true";
         } else if constexpr (std::is_arithmetic_v<T>) {
             return ReadNumber<T>(node);
         } else if constexpr (JsonDetail::MapLike<T>) {
             T result;
-            for (pugi::xml_node item : node.children("item")) {
-                result.insert_or_assign(ReadValue<typename T::key_type>(item.child("key")),
-                                        ReadValue<typename T::mapped_type>(item.child("value")));
+            for (Engine::XmlNode item : node.Children("item")) {
+                result.insert_or_assign(ReadValue<typename T::key_type>(item.Child("key")),
+                                        ReadValue<typename T::mapped_type>(item.Child("value")));
             }
             return result;
         } else if constexpr (JsonDetail::ListLike<T>) {
             T result;
-            for (pugi::xml_node item : node.children("item")) {
+            for (Engine::XmlNode item : node.Children("item")) {
                 result.push_back(ReadValue<typename T::value_type>(item));
             }
             return result;
@@ -149,7 +148,7 @@ template <class T> T ReadValue(pugi::xml_node node) {
             ForEachField<T>([&](const auto& field) {
                 using Field = std::decay_t<decltype(field)>;
                 if constexpr (!Field::isStatic) {
-                    if (pugi::xml_node child = node.child(field.name)) {
+                    if (Engine::XmlNode child = node.Child(field.name)) {
                         field.Get(result) = ReadValue<typename Field::Value>(child);
                     }
                 }
@@ -160,24 +159,20 @@ template <class T> T ReadValue(pugi::xml_node node) {
 }
 
 // The document of an object: the declaration, then the root element holding the object.
-template <class T> pugi::xml_document MakeDocument(const T& object) {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "utf-8";
-    WriteValue(document.append_child(RootName<T>().c_str()), object);
+template <class T> Engine::XmlDocument MakeDocument(const T& object) {
+    Engine::XmlDocument document;
+    WriteValue(document.CreateRoot(RootName<T>()), object);
     return document;
 }
 
-constexpr unsigned ParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata;
-
-template <class T> T ReadDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed) {
+template <class T>
+T ReadDocument(const Engine::XmlDocument& document, bool parsed, const std::string& error) {
     if (!parsed) {
-        Fail(std::string("malformed document: ") + parsed.description());
+        Fail("malformed document: " + error);
     }
-    pugi::xml_node root = document.document_element();
-    if (RootName<T>() != root.name()) {
-        Fail(std::string("the root <") + root.name() + "> is not a " + RootName<T>());
+    Engine::XmlNode root = document.Root();
+    if (RootName<T>() != root.Name()) {
+        Fail("the root <" + root.Name() + "> is not a " + RootName<T>());
     }
     return ReadValue<T>(root);
 }
@@ -211,9 +206,7 @@ template <class T> std::string XMLSerialize_ToString(const T& objToSerialize) {
     if constexpr (XmlDetail::Nullable<T>) {
         return XMLSerialize_ToString(*objToSerialize);
     } else {
-        std::ostringstream text;
-        XmlDetail::MakeDocument(objToSerialize).save(text, "", pugi::format_raw, pugi::encoding_utf8);
-        return text.str();
+        return XmlDetail::MakeDocument(objToSerialize).ToString();
     }
 }
 
@@ -227,10 +220,10 @@ template <class T> std::optional<T> XMLDeserialize_ToObject(std::string_view str
     if (strSerial.empty()) {
         return std::nullopt;
     }
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(strSerial.data(), strSerial.size(),
-                                                         XmlDetail::ParseOptions, pugi::encoding_utf8);
-    return XmlDetail::ReadDocument<T>(document, parsed);
+    Engine::XmlDocument document;
+    std::string error;
+    const bool parsed = document.Parse(strSerial, error);
+    return XmlDetail::ReadDocument<T>(document, parsed, error);
 }
 
 template <class T> std::optional<T> XMLDeserialize_ToObject(const std::vector<uint8_t>& objSerial) {
@@ -279,10 +272,10 @@ template <class T> std::optional<T> XMLDeserialize_AndLoadFrom(const std::filesy
     if (path.empty() || !std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed =
-        document.load_file(path.c_str(), XmlDetail::ParseOptions, pugi::encoding_auto);
-    return XmlDetail::ReadDocument<T>(document, parsed);
+    Engine::XmlDocument document;
+    std::string error;
+    const bool parsed = document.Load(path, error);
+    return XmlDetail::ReadDocument<T>(document, parsed, error);
 }
 
 template <class T>
