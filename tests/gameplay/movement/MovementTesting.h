@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/transform/Transform.h"
 #include "gameplay/audio/AudioManager.h"
+#include "gameplay/movement/InAirState.h"
 #include "gameplay/movement/JumpValues.h"
 #include "gameplay/movement/Movement.h"
 #include "tests/gameplay/audio/AudioTesting.h"
@@ -204,7 +205,7 @@ struct Arena {
     static std::shared_ptr<FloatValue> Float(float value) { return std::make_shared<FloatValue>(value); }
 
 private:
-    template <class State> void WireAir(State& state) {
+    void WireAir(MovementStates::InAirState& state) {
         state.Gravity = gravity;
         state.HorizontalInput = stick;
         state.MaxAngleChange = maxAngleChange;
