@@ -20,7 +20,6 @@
 #include "economy/items/ItemsUpgradeRequirementsModule.h"
 #include "economy/items/ItemsUpgradeStatsModule.h"
 #include "economy/rewards/LootModule.h"
-#include "engine/net/FakeHttpClient.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "multiplayer/bot/BotSettingsModule.h"
@@ -29,6 +28,7 @@
 #include "services/rankings/RankingsModule.h"
 #include "services/rankings/ScoringRequirementsModule.h"
 #include "tests/core/model/ModelTestSupport.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/links/FBFanpageModule.h"
 #include "ui/links/IOSAppURLModule.h"
@@ -50,7 +50,7 @@ using Common::Model::Settings;
 class ModelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test.runtime().SetHttpClient(std::make_unique<Engine::FakeHttpClient>());
+        test.runtime().SetHttpClient(std::make_unique<Testing::FakeHttpClient>());
         ModelTesting::BuildManagers([this](Engine::GameObject* container) {
             Engine::GameObject::Create("TapjoyManager", container)->AddComponent<TapjoyManager>();
             manager =

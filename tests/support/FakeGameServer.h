@@ -93,7 +93,7 @@ private:
 // Steps frames of `frameSeconds` (0: the clocks stand still) until `done` answers true, letting
 // the requests in flight before each frame arrive first (the runtime's pacer waits for them, a
 // bounded time); gives up after `maxFrames` frames. Answers whether `done` became true. Only for
-// tests that talk to a real loopback server: scripted clients (Engine::FakeHttpClient) need no
+// tests that talk to a real loopback server: scripted clients (Testing::FakeHttpClient) need no
 // waiting.
 bool PumpUntil(TestRuntime& test, const std::function<bool()>& done, int maxFrames = 5000,
                double frameSeconds = 0);

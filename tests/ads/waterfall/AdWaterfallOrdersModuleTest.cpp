@@ -19,10 +19,10 @@ TEST(AdWaterfallOrdersModuleTest, TheDownloadedConfigurationNeverReachesTheLog) 
     ServicesTesting::ServicesRuntime runtime(data.path());
     const std::string secret = R"({\"waterfall.uses.new\": true, \"marker\": \"Zq81xWaterfallSecret\"})";
     runtime.http->SetReply(ServicesTesting::serverUrl + "game/getSettingsURL",
-                           Engine::FakeHttpClient::Reply("http://settings.test/model.json"));
+                           Testing::FakeHttpClient::Reply("http://settings.test/model.json"));
     runtime.http->SetReply("http://settings.test/model.json",
-                           Engine::FakeHttpClient::Reply(R"({"waterfall.serialized.config": ")" + secret +
-                                                         R"(", "other.value": "plain"})"));
+                           Testing::FakeHttpClient::Reply(R"({"waterfall.serialized.config": ")" + secret +
+                                                          R"(", "other.value": "plain"})"));
 
     auto description = std::make_shared<ModelDescription>(8);
     AdWaterfallOrdersModule module;

@@ -1,7 +1,7 @@
 #include "core/connection/TimeUtils.h"
 
-#include "engine/net/FakeHttpClient.h"
 #include "tests/core/support/ConnectionServices.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
 #include <chrono>
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Engine::FakeHttpClient;
+using Testing::FakeHttpClient;
 
 constexpr const char* timeUrl = "http://game.test/Time/GetTime";
 

@@ -6,7 +6,6 @@
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
 #include "core/model/PreferencesToSettings.h"
 #include "economy/achievements/AchievementsModule.h"
-#include "engine/net/FakeHttpClient.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/DefaultModelModules.h"
 #include "services/notifications/RetentionNotificationsTextsModule.h"
@@ -14,6 +13,7 @@
 #include "services/rankings/RankingsModule.h"
 #include "tests/core/model/ModelTestSupport.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
 #include <filesystem>
@@ -80,7 +80,7 @@ protected:
         std::ofstream(data.path() / "Game" / "settings.json") << json;
     }
     // A scripted client that answers every request with 404: no server reachable.
-    void Offline() { test.runtime().SetHttpClient(std::make_unique<Engine::FakeHttpClient>()); }
+    void Offline() { test.runtime().SetHttpClient(std::make_unique<Testing::FakeHttpClient>()); }
     void Serve(const std::string& json) {
         server.SetReply("/game/getSettingsURL", {200, server.Url("files/settings.json")});
         server.SetReply("/files/settings.json", {200, json, "application/json"});

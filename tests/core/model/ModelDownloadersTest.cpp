@@ -2,8 +2,8 @@
 #include "core/model/OneStepModelDownloader.h"
 #include "core/model/SafeModel.h"
 #include "core/model/TwoStepsModelDownloader.h"
-#include "engine/net/FakeHttpClient.h"
 #include "tests/core/model/ModelTestSupport.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 #include "utilities/json/JsonReader.h"
 
@@ -23,8 +23,8 @@ using Common::Connection::SystemLanguage;
 using Common::Connection::TwoStepsModelDownloader;
 using Common::Model::SafeModel;
 using Common::Utils::Json;
-using Engine::FakeHttpClient;
 using Engine::LogLevel;
+using Testing::FakeHttpClient;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* home = "http://game.test/";

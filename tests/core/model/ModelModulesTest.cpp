@@ -2,8 +2,8 @@
 #include "core/model/EngineSettingsModule.h"
 #include "core/model/ModelDescription.h"
 #include "core/model/SimpleModelManager.h"
-#include "engine/net/FakeHttpClient.h"
 #include "tests/core/model/ModelTestSupport.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ public:
 
 TEST(SimpleModelManagerTest, TheManagerIsItsOwnModule) {
     Testing::TestRuntime test{ModelTesting::Config("http://game.test/")};
-    test.runtime().SetHttpClient(std::make_unique<Engine::FakeHttpClient>());
+    test.runtime().SetHttpClient(std::make_unique<Testing::FakeHttpClient>());
     OwnModelManager* manager = nullptr;
     ModelTesting::BuildManagers([&](Engine::GameObject* container) {
         manager = Engine::GameObject::Create("OwnModelManager", container)->AddComponent<OwnModelManager>();

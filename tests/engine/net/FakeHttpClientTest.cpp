@@ -1,4 +1,4 @@
-#include "engine/net/FakeHttpClient.h"
+#include "tests/support/FakeHttpClient.h"
 
 #include "engine/net/WWWForm.h"
 #include "engine/net/WebRequest.h"
@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace Engine;
+using Testing::FakeHttpClient;
 
 namespace {
 

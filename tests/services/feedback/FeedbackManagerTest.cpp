@@ -2,8 +2,8 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/FormFactory.h"
-#include "engine/net/FakeHttpClient.h"
 #include "tests/services/support/ManagersScene.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 class FeedbackManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto client = std::make_unique<Engine::FakeHttpClient>();
+        auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
         ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
@@ -26,7 +26,7 @@ protected:
     }
 
     Testing::TestRuntime test;
-    Engine::FakeHttpClient* http = nullptr;
+    Testing::FakeHttpClient* http = nullptr;
     ConnectionInfoManager* connection = nullptr;
     FeedbackManager* feedback = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/net/FakeHttpClient.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ struct ServicesRuntime {
     explicit ServicesRuntime(const std::filesystem::path& dataDir,
                              const std::filesystem::path& persistentDir = {})
         : test(Config(dataDir, persistentDir)) {
-        auto client = std::make_unique<Engine::FakeHttpClient>();
+        auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
     }
@@ -37,7 +37,7 @@ struct ServicesRuntime {
     }
 
     Testing::TestRuntime test;
-    Engine::FakeHttpClient* http = nullptr;
+    Testing::FakeHttpClient* http = nullptr;
 };
 
 // Writes a built-in resource file below the data folder.

@@ -21,11 +21,11 @@ Engine::HttpResponse AnswerByLanguage(const Engine::HttpRequest& request) {
     const std::string marker = "language=";
     const size_t at = request.body.find(marker);
     if (request.url != ServicesTesting::serverUrl + "game/getTranslationsURL" || at == std::string::npos) {
-        return Engine::FakeHttpClient::Reply("", 404);
+        return Testing::FakeHttpClient::Reply("", 404);
     }
     const size_t end = request.body.find('&', at);
-    return Engine::FakeHttpClient::Reply("http://translations.test/" +
-                                         request.body.substr(at + marker.size(), end - at - marker.size()));
+    return Testing::FakeHttpClient::Reply("http://translations.test/" +
+                                          request.body.substr(at + marker.size(), end - at - marker.size()));
 }
 
 class TranslateTextTest : public ::testing::Test {
@@ -38,7 +38,7 @@ protected:
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
         runtime->http->SetHandler(AnswerByLanguage);
         runtime->http->SetReply("http://translations.test/Polish",
-                                Engine::FakeHttpClient::Reply(R"({"menu.title": "Menu główne"})"));
+                                Testing::FakeHttpClient::Reply(R"({"menu.title": "Menu główne"})"));
         ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
             ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
             translations = ServicesTesting::AddManager<TranslationsManager>(root);

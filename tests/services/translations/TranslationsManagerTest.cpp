@@ -69,9 +69,9 @@ TEST_F(TranslationsManagerTest, BeforeItsStartTheManagerAnswersTheFallback) {
 TEST_F(TranslationsManagerTest, TheChosenLanguageIsDownloadedAndItsKeysRemembered) {
     Start(nullptr);
     Engine::PlayerPrefs::SetInt("game.language", 27);
-    runtime->http->SetReply(askUrl, Engine::FakeHttpClient::Reply(documentUrl));
-    runtime->http->SetReply(documentUrl,
-                            Engine::FakeHttpClient::Reply(R"({"b.second": "Drugi", "a.first": "Pierwszy"})"));
+    runtime->http->SetReply(askUrl, Testing::FakeHttpClient::Reply(documentUrl));
+    runtime->http->SetReply(
+        documentUrl, Testing::FakeHttpClient::Reply(R"({"b.second": "Drugi", "a.first": "Pierwszy"})"));
     StartManager();
     EXPECT_EQ(TwoStepsModelDownloader::languageToDownload, SystemLanguage::Polish);
     ASSERT_FALSE(runtime->http->requests().empty());
@@ -128,13 +128,13 @@ TEST_F(TranslationsManagerTest, CyclingSkipsTheUnsupportedLanguagesWrapsAroundAn
 // download, so the labels show the new language.
 TEST_F(TranslationsManagerTest, ALanguageChangeAfterAnUnfinishedDownloadFinishes) {
     Start(nullptr);
-    runtime->http->SetReply(askUrl, Engine::FakeHttpClient::Reply(documentUrl));
-    runtime->http->SetReply(documentUrl, Engine::FakeHttpClient::Reply("", 404)); // the first one fails
+    runtime->http->SetReply(askUrl, Testing::FakeHttpClient::Reply(documentUrl));
+    runtime->http->SetReply(documentUrl, Testing::FakeHttpClient::Reply("", 404)); // the first one fails
     StartManager();
     runtime->test.Frames(5);
     ASSERT_FALSE(translations->translationsDownloaded());
 
-    runtime->http->SetReply(documentUrl, Engine::FakeHttpClient::Reply(R"({"menu.play": "Graj"})"));
+    runtime->http->SetReply(documentUrl, Testing::FakeHttpClient::Reply(R"({"menu.play": "Graj"})"));
     translations->UpdateCurrentLanguage(SystemLanguage::Polish); // this one succeeds
     translations->DownloadNextLanguage();                        // and is replaced at once
     EXPECT_FALSE(translations->translationsDownloaded());

@@ -1,8 +1,8 @@
-#include "engine/net/FakeHttpClient.h"
+#include "tests/support/FakeHttpClient.h"
 
 #include <algorithm>
 
-namespace Engine {
+namespace Testing {
 
 HttpResponse FakeHttpClient::Reply(std::string body, long statusCode) {
     HttpResponse response;
@@ -61,4 +61,4 @@ void FakeHttpClient::BeginFrame() {
     }
 }
 
-} // namespace Engine
+} // namespace Testing

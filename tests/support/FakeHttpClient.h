@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
+namespace Testing {
+
+using Engine::HttpClient;
+using Engine::HttpRequest;
+using Engine::HttpResponse;
 
 // A scripted client for tests. Replies come from, in this order: the one-shot replies queued for
 // the exact URL, the standing reply set for it, the handler, else 404 with an empty body. Each
@@ -49,4 +53,4 @@ private:
     RequestId nextId_ = 1;
 };
 
-} // namespace Engine
+} // namespace Testing
