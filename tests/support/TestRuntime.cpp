@@ -1,9 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace Testing {
 
@@ -82,19 +80,6 @@ std::vector<std::string> LogCapture::Texts(Engine::LogLevel level) const {
         }
     }
     return texts;
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("game-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

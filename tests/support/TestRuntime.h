@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -61,17 +62,6 @@ public:
 private:
     int hook_;
     std::vector<Line> lines_;
-};
-
-// A fresh temporary folder removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The whole content of a file (its bytes as they are); empty when it cannot be read.

@@ -1,5 +1,5 @@
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 using Engine::PreferenceStore;
+
+using Testing::TempFolder;
 
 namespace {
 

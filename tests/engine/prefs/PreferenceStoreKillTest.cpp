@@ -1,7 +1,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Time.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
 
 #include <chrono>
@@ -15,6 +15,8 @@
 
 // The system kills games without warning (phones do it to background games): whatever a frame
 // wrote is on disk once the frame has ended.
+using Testing::TempFolder;
+
 namespace {
 
 std::string FrameKey(int64_t frame) {

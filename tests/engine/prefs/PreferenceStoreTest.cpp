@@ -1,8 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/log/Log.h"
-#include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/FailingFileLayer.h"
+#include "tests/support/TempFolder.h"
 
 #include <bit>
 #include <climits>
@@ -19,6 +19,8 @@
 #include <vector>
 
 using Engine::PreferenceStore;
+
+using Testing::TempFolder;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "utilities/extensions/ObjectExtensions.h"
 #include "utilities/json/EngineExtensions.h"
 #include "utilities/json/FileExtensions.h"
@@ -106,8 +107,8 @@ TEST(XMLSerializationTest, SerialiserErrorsReachTheCaller) {
 }
 
 TEST(XMLSerializationTest, Files) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "xml-serialization-test";
-    std::filesystem::remove_all(folder);
+    Testing::TempFolder temp;
+    const std::filesystem::path folder = temp.path();
     std::filesystem::path path = folder / "nested" / "chest.xml";
     Xml::XMLSerialize_AndSaveTo(SampleChest(), path);
     EXPECT_EQ(Xml::XMLDeserialize_AndLoadFrom<Chest>(path), SampleChest());
@@ -124,7 +125,6 @@ TEST(XMLSerializationTest, Files) {
     FileExtensions::CreateDirectoryIfNotExists("a/b/file.xml");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
     std::filesystem::current_path(cwd);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace XmlTest
