@@ -48,6 +48,21 @@ std::string Cut(std::string text, std::size_t bytes) {
     return text;
 }
 
+// The payload as hexadecimal digits, its first 32 bytes and the count of the rest.
+std::string Hex(std::span<const std::uint8_t> payload) {
+    static constexpr char digits[] = "0123456789abcdef";
+    constexpr std::size_t shown = 32;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(payload.size(), shown); ++i) {
+        text += digits[payload[i] >> 4];
+        text += digits[payload[i] & 0xF];
+    }
+    if (payload.size() > shown) {
+        text += " and " + std::to_string(payload.size() - shown) + " bytes more";
+    }
+    return text.empty() ? "no payload" : text;
+}
+
 double Now() {
     return Engine::Time::realtimeSinceStartupAsDouble();
 }
@@ -317,8 +332,7 @@ void PUNWrapper::OnLeftRoom() {
 }
 
 void PUNWrapper::OnEvent(const RoomPlayer& sender, std::uint8_t code, std::span<const std::uint8_t> payload) {
-    Say("OnEvent " + std::to_string(code) + " from " + std::to_string(sender.actor) + " (" +
-        std::to_string(payload.size()) + " bytes)");
+    Say("OnEvent " + std::to_string(code) + " from " + std::to_string(sender.actor) + ": " + Hex(payload));
     switch (static_cast<PUNEventCode>(code)) {
     case PUNEventCode::GameplayLoaded:
         if (!payload.empty()) {

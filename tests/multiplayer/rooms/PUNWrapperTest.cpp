@@ -208,6 +208,7 @@ TEST_F(PUNWrapperTest, APeerGoneMidMatchAndMalformedMessagesLeaveTheOtherRoomsPl
     ASSERT_TRUE(Pump([&] { return alice.scene->playerInfo->OpponentInfo.has_value(); })) << "the cards went over";
     alice.Take({});
 
+    Testing::LogCapture log;
     // Straight from Bob's room client, past the transport's own encoding.
     auto& raw = bob.transport->client();
     const std::vector<std::uint8_t> three{1, 2, 3};
@@ -223,6 +224,7 @@ TEST_F(PUNWrapperTest, APeerGoneMidMatchAndMalformedMessagesLeaveTheOtherRoomsPl
     EXPECT_EQ(alice.Take({"OpponentScoreChangedEvent", "OpponentSendedPlayerInfoEvent", "OpponentEndedGameEvent",
                           "OpponentLoadedArenaEvent"}),
               (Strings{"OpponentScoreChangedEvent"}));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PUN: OnEvent 2 from 2: 0000e040")) << "the score 7";
 
     {
         auto current = bob.test.MakeCurrent();
