@@ -195,6 +195,9 @@ HttpClient::RequestId CurlHttpClient::Send(HttpRequest request, Completion compl
     curl_easy_setopt(t.easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+    // A transfer given up while its host name is still being looked up leaves the lookup's thread
+    // to end on its own, instead of holding up the frame until the name server answers.
+    curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
