@@ -7,12 +7,23 @@
 #include <algorithm>
 #include <cmath>
 #include <enet/enet.h>
+#include <atomic>
 #include <exception>
+#include <memory>
+#include <thread>
 
 namespace Engine::Rooms {
 
 struct RoomClient::Incoming {
     ENetEvent event;
+};
+
+// A name lookup of the server's host on a thread of its own, so that a slow or unanswering name
+// server never holds up a frame. Shared with that thread, which may outlive the client.
+struct RoomClient::Resolution {
+    std::atomic<bool> done = false;
+    bool found = false;
+    enet_uint32 host = 0;
 };
 
 namespace {
@@ -108,21 +119,50 @@ bool RoomClient::Connect(RoomClientSettings settings) {
     pending_ = Pending::None;
 
     ENetAddress address{};
-    address.port = static_cast<enet_uint16>(settings_.port + portIndex_ % settings_.portCount);
-    if (enet_address_set_host(&address, settings_.host.c_str()) != 0) {
-        Log::Warning("Room client: cannot resolve the room server's address " + settings_.host);
-        Later([this] { Ended(DisconnectCause::ConnectFailed); });
+    if (enet_address_set_host_ip(&address, settings_.host.c_str()) == 0) {
+        Dial(address.host); // a numeric address needs no lookup
         return true;
     }
+    auto resolution = std::make_shared<Resolution>();
+    resolution_ = resolution;
+    std::thread([resolution, host = settings_.host] {
+        ENetAddress found{};
+        resolution->found = enet_address_set_host(&found, host.c_str()) == 0;
+        resolution->host = found.host;
+        resolution->done = true;
+    }).detach();
+    return true;
+}
+
+void RoomClient::Dial(enet_uint32 host) {
+    ENetAddress address{};
+    address.host = host;
+    address.port = static_cast<enet_uint16>(settings_.port + portIndex_ % settings_.portCount);
     peer_ = enet_host_connect(host_, &address, channelCount, 0);
     if (!peer_) {
         Later([this] { Ended(DisconnectCause::ConnectFailed); });
-        return true;
+        return;
     }
     auto timeout = Milliseconds(settings_.timeoutSeconds);
     enet_peer_timeout(peer_, ENET_PEER_TIMEOUT_LIMIT, timeout, timeout);
     enet_host_flush(host_);
-    return true;
+}
+
+void RoomClient::FinishResolution() {
+    if (!resolution_ || !resolution_->done) {
+        return;
+    }
+    auto resolution = std::move(resolution_);
+    resolution_.reset();
+    if (state_ != RoomClientState::Connecting) {
+        return; // given up while the lookup ran
+    }
+    if (!resolution->found) {
+        Log::Warning("Room client: cannot resolve the room server's address " + settings_.host);
+        Ended(DisconnectCause::ConnectFailed);
+        return;
+    }
+    Dial(resolution->host);
 }
 
 void RoomClient::Disconnect() {
@@ -131,6 +171,12 @@ void RoomClient::Disconnect() {
     case RoomClientState::Disconnecting:
         return;
     case RoomClientState::Connecting:
+        if (resolution_) {
+            resolution_.reset(); // the lookup's answer is not waited for
+            state_ = RoomClientState::Disconnecting;
+            Later([this] { Ended(DisconnectCause::Requested); });
+            return;
+        }
         if (!peer_) {
             return; // the failure is already on its way
         }
@@ -250,6 +296,9 @@ bool RoomClient::HasInFlight() const {
     if (state_ == RoomClientState::Disconnected) {
         return false;
     }
+    if (resolution_) {
+        return false; // a name lookup is not waited for: its time is the name server's
+    }
     // What has come in already settles what was awaited once the pump takes it.
     RoomClientState state = state_;
     Pending pending = pending_;
@@ -305,6 +354,7 @@ void RoomClient::TakeIn() {
 }
 
 void RoomClient::BeginFrame() {
+    FinishResolution();
     auto notices = std::move(notices_);
     notices_.clear();
     for (auto& notice : notices) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,7 +41,7 @@ enum class RoomClientState {
 };
 
 // The engine's client of the room service: one connection to a room server, at most one room, and
-// events to the other players of that room. Nothing here blocks or runs on another thread: the
+// events to the other players of that room. Nothing here blocks (a host name is looked up on a thread of its own): the
 // operations queue messages and return at once (false, with a warning in the log, when they are
 // not possible now or their values are over the protocol's limits), and every outcome arrives
 // through the listeners from the pump, which runs at the start of every frame of the runtime the
@@ -101,8 +102,11 @@ public:
 
 private:
     enum class Pending { None, Join, Create, Leave };
-    struct Incoming; // a network event taken in, for the pump
+    struct Incoming;   // a network event taken in, for the pump
+    struct Resolution; // a lookup of the server's host name in progress
 
+    void Dial(std::uint32_t host);
+    void FinishResolution();
     void TakeIn();
     void Handle(const _ENetEvent& event);
     bool Send(const ClientMessage& message, bool reliable);
@@ -127,6 +131,7 @@ private:
     RoomClientState state_ = RoomClientState::Disconnected;
     RoomClientSettings settings_;
     int portIndex_ = 0;
+    std::shared_ptr<Resolution> resolution_;
     Pending pending_ = Pending::None;
     std::optional<Room> room_;
     std::uint32_t localActor_ = 0;

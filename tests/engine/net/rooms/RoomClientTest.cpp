@@ -289,6 +289,22 @@ TEST_F(RoomClientTest, AConnectionThatCannotBeMadeFailsAndTheNextTriesTheFollowi
     close(silent);
 }
 
+TEST_F(RoomClientTest, AHostNameIsLookedUpBesideTheFramesAndALeaveDuringTheLookupEndsIt) {
+    Player early;
+    auto settings = Testing::LoopbackRoomSettings(server.port(), "Ann");
+    settings.host = "localhost";
+    ASSERT_TRUE(early.client.Connect(settings));
+    EXPECT_FALSE(early.client.HasInFlight()); // nothing to wait for until the address is known
+    early.client.Disconnect();
+    ASSERT_TRUE(Pump(early, [&] { return early.client.state() == RoomClientState::Disconnected; }));
+    EXPECT_EQ(early.recorder.lines(), (std::vector<std::string>{"disconnected: disconnect requested"}));
+
+    Player player;
+    ASSERT_TRUE(player.client.Connect(settings));
+    EXPECT_TRUE(Pump(player, [&] { return player.client.isReady(); }));
+    EXPECT_EQ(player.recorder.lines(), (std::vector<std::string>{"connected", "ready"}));
+}
+
 TEST_F(RoomClientTest, OperationsThatCannotBeDoneNowAreRefusedAndSendNothing) {
     Player idle;
     EXPECT_FALSE(idle.client.JoinRandomRoom({{"arena", 1}})) << "not connected";
