@@ -8,6 +8,7 @@
 #include <cmath>
 #include <enet/enet.h>
 #include <atomic>
+#include <cctype>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -42,6 +43,20 @@ std::vector<RoomProperty> Owned(const std::vector<IntProperty>& properties) {
         owned.push_back({std::string(property.key), property.value});
     }
     return owned;
+}
+
+// Names under "invalid" never resolve; they are answered at once, as name resolvers should.
+bool IsReservedInvalidName(std::string_view host) {
+    if (!host.empty() && host.back() == '.') {
+        host.remove_suffix(1);
+    }
+    constexpr std::string_view label = "invalid";
+    if (host.size() < label.size()) {
+        return false;
+    }
+    std::string tail(host.substr(host.size() - label.size()));
+    std::ranges::transform(tail, tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == label && (host.size() == label.size() || host[host.size() - label.size() - 1] == '.');
 }
 
 std::uint32_t Milliseconds(double seconds) {
@@ -121,6 +136,11 @@ bool RoomClient::Connect(RoomClientSettings settings) {
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, settings_.host.c_str()) == 0) {
         Dial(address.host); // a numeric address needs no lookup
+        return true;
+    }
+    if (IsReservedInvalidName(settings_.host)) {
+        Log::Warning("Room client: cannot resolve the room server's address " + settings_.host);
+        Later([this] { Ended(DisconnectCause::ConnectFailed); });
         return true;
     }
     auto resolution = std::make_shared<Resolution>();
