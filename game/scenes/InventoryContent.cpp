@@ -53,9 +53,17 @@ void AddInventory(const ItemVInventory::ItemsManager& items, std::shared_ptr<Ite
     Engine::GameObject* inventory = Engine::GameObject::Create("Inventory");
     auto* backpack = inventory->AddComponent<ItemVInventory::Backpack>();
     backpack->jockerBackpackSlot = {0, true};
-    inventory->AddComponent<BackpackInitFiller>()->ItemDatas = StartingItems(items);
+    std::vector<BackpackInitFiller::ItemData> starting = StartingItems(items);
+    // A player who never chose a weapon holds the first starting one.
+    std::string firstWeapon;
+    for (const auto& item : starting) {
+        if (firstWeapon.empty() && item.ItemType == weaponType) {
+            firstWeapon = item.ItemID;
+        }
+    }
+    inventory->AddComponent<BackpackInitFiller>()->ItemDatas = std::move(starting);
     auto* equipment = inventory->AddComponent<ItemVInventory::Equipment>();
-    equipment->slots = {{std::move(weaponType), nullptr, ""}};
+    equipment->slots = {{std::move(weaponType), nullptr, firstWeapon}};
     equipment->loadOnStart = true;
     backpackReference.SetValue(backpack);
     equipmentReference.SetValue(equipment);
