@@ -38,12 +38,17 @@ template <class Set, class Visit> void VisitAssets(Set& set, Visit&& visit) {
     visit("JumpButton", set.jumpButton);
     visit("CameraButton", set.cameraButton);
     visit("AttackPressed", set.attackPressed);
+    visit("AttackPressing", set.attackPressing);
     visit("PlayerSpeed", set.playerSpeed);
     visit("MaxAngleChange", set.maxAngleChange);
     visit("InAirSpeedMultiplier", set.inAirSpeedMultiplier);
     visit("InAirDrag", set.inAirDrag);
     visit("PlayerVelocity", set.playerVelocity);
     visit("JumpValues", set.jumpValues);
+    visit("WeaponHit", set.weaponHit);
+    visit("Player", set.player);
+    visit("GemFlyAfterTime", set.gemFlyAfterTime);
+    visit("GemAutoScoreTime", set.gemAutoScoreTime);
 }
 
 // The same for the values the jump values group.
@@ -100,12 +105,19 @@ MatchAssets MatchAssets::Create() {
     Make(set.jumpButton, "JumpButton");
     Make(set.cameraButton, "CameraButton");
     Make(set.attackPressed, "AttackPressed");
+    Make(set.attackPressing, "AttackPressing");
     // Units per second and degrees per fixed step; the arenas are about 40 units across.
     Make(set.playerSpeed, "PlayerSpeed", 6.0f);
     Make(set.maxAngleChange, "MaxAngleChange", 30.0f);
     Make(set.inAirSpeedMultiplier, "InAirSpeedMultiplier", 0.2f);
     Make(set.inAirDrag, "InAirDrag", 0.1f);
     Make(set.playerVelocity, "PlayerVelocity", Engine::Vector3());
+    // Contacts are heard at once and kept in no history.
+    Make(set.weaponHit, "WeaponHit");
+    set.weaponHit->EventLifeTime = UEM::UniversalEventsMagistral::EventLifeTime::OneTime;
+    Make(set.player, "Player");
+    Make(set.gemFlyAfterTime, "GemFlyAfterTime", Engine::Vector2(0.3f, 0.7f));
+    Make(set.gemAutoScoreTime, "GemAutoScoreTime", 2.0f);
 
     set.jumpValues = std::make_shared<JumpValues>("JumpValues");
     JumpValues& jump = *set.jumpValues;

@@ -63,12 +63,13 @@ struct MatchAssets {
     // The transform of the arena's camera rig, whose heading the player follows ("CameraReference").
     std::shared_ptr<ReferenceValue> cameraReference;
 
-    // The player's controls: the stick, the hold buttons and the attack press ("StickInput",
-    // "JumpButton", "CameraButton", "AttackPressed").
+    // The player's controls: the stick, the hold buttons, the attack press and its repeats while
+    // held ("StickInput", "JumpButton", "CameraButton", "AttackPressed", "AttackPressing").
     std::shared_ptr<Vector2Value> stickInput;
     std::shared_ptr<ReferenceValue> jumpButton;
     std::shared_ptr<ReferenceValue> cameraButton;
     std::shared_ptr<EventPropagator> attackPressed;
+    std::shared_ptr<EventPropagator> attackPressing;
     // The movement's tuning and state, changed at run time by weapon effects ("PlayerSpeed",
     // "MaxAngleChange", "InAirSpeedMultiplier", "InAirDrag", "PlayerVelocity", "JumpValues" and,
     // by their own names, the values the jump values group).
@@ -78,6 +79,15 @@ struct MatchAssets {
     std::shared_ptr<FloatValue> inAirDrag;
     std::shared_ptr<Vector3Value> playerVelocity;
     std::shared_ptr<JumpValues> jumpValues;
+
+    // The swing: the weapon blade's contacts ("WeaponHit").
+    std::shared_ptr<EventPropagator> weaponHit;
+    // The gems' flight: the player's object they fly to ("Player"), the wait before they fly
+    // ("GemFlyAfterTime", least and most seconds) and the pursuit after which a gem is placed on
+    // the player ("GemAutoScoreTime").
+    std::shared_ptr<ReferenceValue> player;
+    std::shared_ptr<Vector2Value> gemFlyAfterTime;
+    std::shared_ptr<FloatValue> gemAutoScoreTime;
 
     // A new set with the game's tuning.
     static MatchAssets Create();

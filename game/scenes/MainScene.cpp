@@ -19,6 +19,7 @@
 #include "game/AutoManagersContainer.h"
 #include "game/ModelManager.h"
 #include "game/scenes/AddManager.h"
+#include "game/scenes/CrystalContent.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchScreens.h"
@@ -33,6 +34,8 @@
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "gameplay/audio/SoundsManager.h"
+#include "gameplay/content/ContentTypes.h"
+#include "gameplay/weapons/WeaponModels.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
@@ -136,11 +139,14 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddManager<IronSourceManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
-    // The match's shared assets first: the weapon skills of the content name some of them. The
+    // The match's shared assets first: the weapon skills of the content name some of them, and the
+    // weapons' models, which the items name, relay their blades' contacts to one of them. The
     // arenas are checked against the spawn points of their scenes.
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
-    AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
+    Weapons::WeaponModels::Register(match.weaponHit, match.weaponGraphics);
+    const ContentTypes types = AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
+    AddCrystalContent(managers, *registry, types, match);
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddRewardKinds(*registry);
     AddManager<Chests::ChestManager>(managers);

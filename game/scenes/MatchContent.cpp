@@ -33,7 +33,7 @@ DataAssetsManager::SOCategory Category(const std::string& name, const std::vecto
 
 } // namespace
 
-void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
+ContentTypes AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
                      const ArenaCatalogue::SceneSpawnPoints& arenaScenes) {
     auto trophies = std::make_shared<IntValue>(0, TrophiesAssetName);
     auto currentWeapon = std::make_shared<ReferenceValue>(CurrentWeaponAssetName);
@@ -75,6 +75,7 @@ void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
     AddManager<ArenaUnlockManager>(managers)->arenasToUnlock = arenas.unlockRules;
 
     AddInventory(*itemsManager, items.FindType("Weapon"), *backpack, *equipmentReference);
+    return types;
 }
 
 } // namespace Game

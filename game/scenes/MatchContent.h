@@ -2,6 +2,7 @@
 
 #include "economy/arenas/ArenaCatalogue.h"
 
+class ContentTypes;
 class DataAssetsManager;
 
 namespace Engine {
@@ -23,8 +24,9 @@ inline constexpr const char* ItemTypesCategory = "ItemTypes";
 // with the shared values above; the item catalogue's templates in the items manager; the player's
 // equipment (one weapon slot) on the object "Inventory", which the "Equipment" value holds; the
 // player-info service and the arena unlock rules. arenaScenes names the spawn points of the
-// arena scenes, against which the arenas are checked (none: not checked).
-void AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
+// arena scenes, against which the arenas are checked (none: not checked). Answers the content
+// types read, for the content that names them.
+ContentTypes AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
                      const ArenaCatalogue::SceneSpawnPoints& arenaScenes);
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "game/MatchAssets.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/weapons/SpecialAttackTemplates.h"
+#include "gameplay/weapons/WeaponModels.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@ namespace {
 
 // The game's own content files read without a single warning or error: four arenas or more, each
 // with its picture and clips, and the weapon catalogue with a shard for every weapon, its skills
-// finding the match's shared assets and the special attacks' templates as in the game.
+// finding the match's shared assets, the special attacks' templates as in the game, and each
+// weapon naming a model and a hit effect of the game's weapon models (registered as in the game).
 TEST(ShippedContentTest, ReadsWithoutAWarning) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
     Weapons::SpecialAttackTemplates::Register();
     const Game::MatchAssets match = Game::MatchAssets::Create();
+    Weapons::WeaponModels::Register(match.weaponHit, match.weaponGraphics);
     auto shared = [&match](const std::string& name) { return match.Named(name); };
     ContentTypes types = ContentTypes::Load();
     ArenaCatalogue arenas = ArenaCatalogue::Load(types, nullptr);

@@ -1,6 +1,7 @@
 #include "game/scenes/arena/ArenaScene.h"
 
 #include "core/events/registry/DataAssetsManager.h"
+#include "core/events/values/ReferenceValue.h"
 #include "economy/arenas/ArenaCatalogue.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,9 +16,17 @@
 #include "engine/transform/Transform.h"
 #include "game/GameLayers.h"
 #include "game/MatchAssets.h"
+#include "game/scenes/CrystalContent.h"
+#include "game/scenes/MatchContent.h"
 #include "game/scenes/arena/ArenaLayouts.h"
 #include "game/scenes/arena/GameplayCanvas.h"
 #include "game/scenes/arena/PlayerCharacter.h"
+#include "gameplay/crystals/CrystalSpawner.h"
+#include "gameplay/crystals/CrystalTemplate.h"
+#include "gameplay/crystals/systems/CameraShakeSystem.h"
+#include "gameplay/crystals/systems/CrystalDieSystem.h"
+#include "gameplay/crystals/systems/CrystalHitSystem.h"
+#include "gameplay/crystals/systems/SystemInitializer.h"
 #include "gameplay/match/GameController.h"
 #include "gameplay/match/PlayerSpawner.h"
 
@@ -122,26 +131,64 @@ GameObject* Marker(const std::string& name, const char* tag, GameObject* parent,
     return marker;
 }
 
-// The match's shared assets: the main scene's, or a set of this scene's own when it is loaded
-// alone.
-MatchAssets FindMatchAssets() {
-    if (auto* registry = Engine::FindObjectOfType<DataAssetsManager>(true)) {
-        return MatchAssets::Find(*registry);
+// What the arena takes from the main scene: the match's shared assets, the current weapon and the
+// crystal templates; when the scene is loaded alone, a set of its own, no weapon and no crystals.
+struct MainSceneContent {
+    MatchAssets assets;
+    std::shared_ptr<ReferenceValue> currentWeapon;
+    std::vector<std::shared_ptr<Crystals::CrystalTemplate>> crystals;
+};
+
+MainSceneContent FindMainSceneContent() {
+    auto* registry = Engine::FindObjectOfType<DataAssetsManager>(true);
+    if (!registry) {
+        return {MatchAssets::Create(), std::make_shared<ReferenceValue>(CurrentWeaponAssetName), {}};
     }
-    return MatchAssets::Create();
+    MainSceneContent content{MatchAssets::Find(*registry), registry->GetAsset<ReferenceValue>(CurrentWeaponAssetName), {}};
+    if (auto crystals = registry->GetAssetsFromCategory<Crystals::CrystalTemplate>(CrystalTemplatesCategory)) {
+        content.crystals = std::move(*crystals);
+    }
+    return content;
+}
+
+// The gameplay systems of the run, created by the first arena of the run.
+void AddSystems() {
+    GameObject* holder = GameObject::Create("Systems");
+    holder->SetActive(false);
+    using Systems::SystemInitializer;
+    holder->AddComponent<SystemInitializer>()->Systems = {
+        SystemInitializer::SystemReference::Of<Systems::CrystalHitSystem>(),
+        SystemInitializer::SystemReference::Of<Systems::CrystalDieSystem>(),
+        SystemInitializer::SystemReference::Of<Systems::CameraShakeSystem>()};
+    holder->SetActive(true);
+}
+
+// The crystal spawn points; with crystal templates each is a spawner that puts a crystal of a type
+// drawn from the selected arena's chances in its place and removes itself.
+void AddCrystalSpawners(const ArenaLayout& layout, const MainSceneContent& content) {
+    GameObject* crystals = GameObject::Create("CrystalSpawnPoints");
+    for (const Vector3& point : layout.crystalSpawnPoints) {
+        GameObject* marker = Marker("CrystalSpawnPoint", CrystalSpawnPointTag, crystals, point);
+        if (content.crystals.empty()) {
+            continue;
+        }
+        marker->SetActive(false);
+        auto* spawner = marker->AddComponent<CrystalSpawner>();
+        spawner->GameConfig = content.assets.gameConfig;
+        spawner->Crystals = content.crystals;
+        marker->SetActive(true);
+    }
 }
 
 } // namespace
 
 void BuildArenaScene(Engine::Scene& scene, const ArenaLayout& layout) {
-    const MatchAssets assets = FindMatchAssets();
+    const MainSceneContent content = FindMainSceneContent();
+    const MatchAssets& assets = content.assets;
     BuildLook(scene, layout);
     BuildWorld(layout);
-
-    GameObject* crystals = GameObject::Create("CrystalSpawnPoints");
-    for (const Vector3& point : layout.crystalSpawnPoints) {
-        Marker("CrystalSpawnPoint", CrystalSpawnPointTag, crystals, point);
-    }
+    AddSystems();
+    AddCrystalSpawners(layout, content);
 
     GameObject* timer = GameObject::Create("GameController");
     auto* controller = timer->AddComponent<GameController>();
@@ -157,7 +204,7 @@ void BuildArenaScene(Engine::Scene& scene, const ArenaLayout& layout) {
         ->GameController = controller;
     Marker("OpponentSpawn", PlayerSpawnPointTag, spawns, opponent.position, opponent.yaw);
 
-    BuildPlayerCharacter(assets, local.position, local.yaw);
+    BuildPlayerCharacter(assets, content.currentWeapon, local.position, local.yaw);
     BuildGameplayCanvas(assets);
 }
 

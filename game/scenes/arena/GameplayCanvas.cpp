@@ -12,6 +12,7 @@
 #include "game/MatchAssets.h"
 #include "game/scenes/arena/MatchHud.h"
 #include "gameplay/controls/SimpleAnalog.h"
+#include "gameplay/gameui/EventButtonFasade.h"
 #include "gameplay/gameui/SimpleRepeatButton.h"
 
 #include <algorithm>
@@ -113,6 +114,19 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     jumpHold->baseColor = Color(1, 1, 1, 0.55f);
     jumpHold->pressedColor = Color(1, 0.9f, 0.4f, 0.85f);
     assets.jumpButton->SetValue(jumpHold);
+
+    // Swinging: a press swings, holding keeps swinging at the weapon's pace.
+    GameObject* attack = Anchored("AttackButton", controls, {1, 0}, {250, 250}, {-480, 190});
+    attack->SetActive(false);
+    Picture(attack, disc, Color(1, 0.55f, 0.45f, 0.55f));
+    auto* attackHold = attack->AddComponent<Common::GameUI::SimpleRepeatButton>();
+    attackHold->baseColor = Color(1, 0.55f, 0.45f, 0.55f);
+    attackHold->pressedColor = Color(1, 0.35f, 0.25f, 0.85f);
+    auto* swing = attack->AddComponent<EventButtonFasade>();
+    swing->RepeatButton = attackHold;
+    swing->PressedEvent = assets.attackPressed;
+    swing->PressingEvent = assets.attackPressing;
+    attack->SetActive(true);
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "game/GameLayers.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/arena/PlayerAnimations.h"
+#include "game/scenes/arena/PlayerMelee.h"
 #include "gameplay/camera/CameraControllerSpawner.h"
 #include "gameplay/camera/CameraMotor.h"
 #include "gameplay/camera/CameraRig.h"
@@ -144,8 +145,11 @@ void WireMovement(Movement& movement, const MatchAssets& assets, Engine::SphereC
 
 } // namespace
 
-GameObject* BuildPlayerCharacter(const MatchAssets& assets, const Vector3& feet, float yaw) {
+GameObject* BuildPlayerCharacter(const MatchAssets& assets, const std::shared_ptr<ReferenceValue>& currentWeapon,
+                                 const Vector3& feet, float yaw) {
     GameObject* player = GameObject::Create("Player");
+    // Built whole before any of its components starts.
+    player->SetActive(false);
     player->layer = PlayerLayer;
     player->transform().SetPosition(feet + Vector3(0, CapsuleHeight / 2, 0));
     player->transform().SetEulerAngles({0, yaw, 0});
@@ -195,6 +199,8 @@ GameObject* BuildPlayerCharacter(const MatchAssets& assets, const Vector3& feet,
     auto* cameras = player->AddComponent<CameraControllerSpawner>();
     cameras->_cameraRigTemplate = CameraRigTemplate(assets);
     cameras->_defaultCameraPreset = CameraPreset{.distance = 6, .height = 1.6f, .minPitch = -10, .maxPitch = 55};
+    ArmPlayerCharacter(*player, assets, currentWeapon);
+    player->SetActive(true);
     return player;
 }
 

@@ -55,6 +55,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "ItemVInventory.ItemsManager",
                                                "PlayerInfoManager",
                                                "ArenaUnlockManager",
+                                               "UI.GemSpritesManager",
                                                "MultiplayerManager",
                                                "Chests.ChestManager",
                                                "Rankings.RankingsManager"}));
