@@ -1,0 +1,312 @@
+#include "core/events/payloads/MatchEvents.h"
+#include "core/events/payloads/MultiplayerEvents.h"
+#include "core/events/values/FloatValue.h"
+#include "core/events/values/Vector2Value.h"
+#include "engine/object/GameObject.h"
+#include "engine/transform/Transform.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/Gem.h"
+#include "gameplay/crystals/Crystal.h"
+#include "gameplay/crystals/CrystalConfig.h"
+#include "gameplay/match/SummaryData.h"
+#include "gameplay/match/SummaryState.h"
+#include "tests/game/MatchTesting.h"
+#include "utilities/extensions/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bus = UEM::UniversalEventsMagistral;
+using Engine::Vector3;
+using Rows = std::vector<SummaryData>;
+
+constexpr double FrameSeconds = 0.02;
+
+// A run started with --match 0 from the boot scene and played by a script: the stick walks the
+// player to stand before the nearest crystal on the ground (along the heading the camera gives it)
+// and the attack control is pressed until the crystal breaks; a crystal not reached within 8 s is
+// left. After the end signal the summary screen is stepped until it decided.
+class ScriptedMatch {
+public:
+    struct Result {
+        float playerScore = 0;
+        float opponentScore = 0;
+        Rows playerRows;
+        Rows opponentRows;
+        bool won = false;
+        bool tie = false;
+        bool operator==(const Result&) const = default;
+    };
+
+    ScriptedMatch() {
+        Game::RegisterGameContent({.matchArena = 0});
+        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
+        Listen(deaths);
+        Listen(collected);
+        Listen(ended);
+        Listen(sentRows);
+        while (!machine && Engine::Time::timeAsDouble() < 10) {
+            test.Frame(FrameSeconds);
+            machine = Engine::FindObjectOfType<Common::Managers::StateMachineManager>();
+        }
+        if (machine) {
+            assets = Game::MatchAssets::Find(*MatchTesting::Manager::Get<DataAssetsManager>());
+            assets.startGame->OnEvent.Add(Signal::FromLambda([this](const UEM::EventObjectPtr&) {
+                startedAt = Engine::Time::timeAsDouble();
+                for (auto* crystal : Engine::FindObjectsOfType<Crystals::Crystal>()) {
+                    spawned.push_back({crystal->Config()->CrystalType().get(), crystal->HP()->Value()});
+                }
+            }));
+            assets.gameEnded->OnEvent.Add(Signal::FromLambda([this](const UEM::EventObjectPtr&) { endedAt = Engine::Time::timeAsDouble(); }));
+        }
+    }
+
+    // Plays until the summary decided (or 150 s of game time).
+    void Play() {
+        while (machine && Engine::Time::timeAsDouble() < 150 && (ended.empty() || !Summary())) {
+            if (startedAt >= 0 && endedAt < 0) {
+                Steer();
+            }
+            float before = assets.opponentScore->Value();
+            test.Frame(FrameSeconds);
+            if (assets.opponentScore->Value() != before) {
+                opponentScoreChanges.push_back(Engine::Time::timeAsDouble() - startedAt);
+            }
+        }
+    }
+
+    SummaryState* Summary() const { return machine->GetStateInstance<SummaryState>(); }
+
+    Result Final() const {
+        Result result{assets.playerScore->Value(), assets.opponentScore->Value(), {}, {}, false, false};
+        if (!sentRows.empty() && sentRows.back()->Data) {
+            result.playerRows = *sentRows.back()->Data;
+        }
+        if (SummaryState* summary = Summary(); summary && summary->SummaryDatas) {
+            result.opponentRows = *summary->SummaryDatas;
+        }
+        if (!ended.empty()) {
+            result.won = ended.back()->won;
+            result.tie = ended.back()->tie;
+        }
+        return result;
+    }
+
+    // FNV-1a over both scores, both players' rows in their 12-byte wire form and the result.
+    static uint64_t Hash(const Result& result) {
+        uint64_t hash = 14695981039346656037ull;
+        auto bytes = [&hash](const void* data, size_t size) {
+            for (size_t i = 0; i < size; ++i) {
+                hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+            }
+        };
+        for (float score : {result.playerScore, result.opponentScore}) {
+            bytes(SummaryData::Serialize({0, 0, score}).data() + 8, 4);
+        }
+        for (const Rows* rows : {&result.playerRows, &result.opponentRows}) {
+            const uint32_t count = static_cast<uint32_t>(rows->size());
+            bytes(&count, sizeof count);
+            for (const SummaryData& row : *rows) {
+                bytes(SummaryData::Serialize(row).data(), SummaryData::WireSize);
+            }
+        }
+        const uint8_t outcome = static_cast<uint8_t>(result.won) | static_cast<uint8_t>(result.tie) << 1;
+        bytes(&outcome, 1);
+        return hash;
+    }
+
+    struct Spawned {
+        const Crystals::CrystalType* type;
+        float hp;
+    };
+
+    Testing::TestRuntime test;
+    Common::Managers::StateMachineManager* machine = nullptr;
+    Game::MatchAssets assets;
+    double startedAt = -1;
+    double endedAt = -1;
+    std::vector<Spawned> spawned;
+    std::vector<double> opponentScoreChanges;
+    int swings = 0;
+    std::vector<std::shared_ptr<const Events::CrystalDieEvent>> deaths;
+    std::vector<std::shared_ptr<const Events::GemCollectedEvent>> collected;
+    std::vector<std::shared_ptr<const Events::GameEndedEvent>> ended;
+    std::vector<std::shared_ptr<const Events::SendCollectionAsk>> sentRows;
+
+private:
+    using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
+    // How far before a crystal's centre the player stands to swing, and how near that it must be.
+    static constexpr float Reach = 1.3f;
+    static constexpr float Near = 0.25f;
+    static constexpr double GiveUpSeconds = 8;
+
+    template <class T> void Listen(std::vector<std::shared_ptr<const T>>& into) {
+        Bus::Instance().RegisterForEvent<T>(
+            UEM::EventCallback::FromLambda([&into](const UEM::EventContext& context) { into.push_back(context.Translate<T>()); }),
+            Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
+    }
+
+    void Steer() {
+        Engine::GameObject* player = assets.player->As<Engine::GameObject>();
+        if (!player) {
+            return;
+        }
+        const Engine::Transform& body = player->transform();
+        const Vector3 forward = Flat(body.forward());
+        const Vector3 right = Flat(body.right());
+        Crystals::Crystal* target = Target(body.position());
+        if (!target) {
+            assets.stickInput->SetValue({});
+            return;
+        }
+        Vector3 stand = target->transform().position() - forward * Reach;
+        Vector3 way = Flat(stand - body.position());
+        if (way.magnitude() > Near) {
+            Vector3 direction = way.normalized() * std::min(1.0f, way.magnitude());
+            assets.stickInput->SetValue({Vector3::Dot(direction, right), Vector3::Dot(direction, forward)});
+        } else {
+            assets.stickInput->SetValue({});
+            assets.attackPressed->RaiseEvent();
+            ++swings;
+        }
+    }
+
+    // The crystal being walked to, or the nearest one on the ground not given up on.
+    Crystals::Crystal* Target(const Vector3& from) {
+        auto crystals = Engine::FindObjectsOfType<Crystals::Crystal>();
+        auto alive = [&](const Crystals::Crystal* crystal) { return std::find(crystals.begin(), crystals.end(), crystal) != crystals.end(); };
+        if (current && alive(current) && Engine::Time::timeAsDouble() - currentSince < GiveUpSeconds) {
+            return current;
+        }
+        if (current && alive(current)) {
+            left.insert(current);
+        }
+        current = nullptr;
+        float best = 1e9f;
+        for (auto* crystal : crystals) {
+            Vector3 at = crystal->transform().position();
+            float distance = Flat(at - from).magnitude();
+            if (at.y < 0.5f && !left.contains(crystal) && distance < best) {
+                best = distance;
+                current = crystal;
+            }
+        }
+        currentSince = Engine::Time::timeAsDouble();
+        return current;
+    }
+
+    static Vector3 Flat(Vector3 v) {
+        v.y = 0;
+        return v;
+    }
+
+    Crystals::Crystal* current = nullptr;
+    double currentSince = 0;
+    std::set<const Crystals::Crystal*> left;
+};
+
+// The whole match against the bot: the arena's crystals spawn with their types drawn from its
+// chances and their hit points from its data, the scripted swings break some, their gems fly to
+// the player and raise the score and the gem-collected events, the bot scores on its interval,
+// and at 120 s the summary groups the gems into rows, waits for the bot's rows, decides and raises
+// the game-ended event once, with one info line of both scores and the result.
+TEST(ScoredMatchTest, AWholeMatchAgainstTheBotIsPlayedScoredAndDecided) {
+    Testing::LogCapture log;
+    ScriptedMatch match;
+    ASSERT_TRUE(match.machine);
+    match.Play();
+    ASSERT_GE(match.startedAt, 0) << "the countdown ended";
+    EXPECT_NEAR(match.endedAt - match.startedAt, 120, 0.05);
+
+    const ArenaConfig& arena = *match.assets.gameConfig->SelectedArena();
+    std::set<const Crystals::CrystalType*> drawable;
+    for (const auto& chance : arena.CrystalTypeChances()) {
+        drawable.insert(chance.CrystalType().get());
+    }
+    ASSERT_EQ(match.spawned.size(), 12u) << "one crystal on every spawn point of the arena";
+    for (const auto& crystal : match.spawned) {
+        EXPECT_TRUE(drawable.contains(crystal.type)) << crystal.type->GetName();
+        EXPECT_FLOAT_EQ(crystal.hp, arena.GetCrystalHP(crystal.type)) << crystal.type->GetName();
+    }
+
+    EXPECT_GT(match.swings, 0);
+    EXPECT_GE(match.deaths.size(), 3u) << "the swings broke crystals";
+    ASSERT_FALSE(match.collected.empty()) << "their gems reached the player";
+    float collectedScore = 0;
+    for (const auto& gem : match.collected) {
+        collectedScore += gem->Gem->ScoreValue;
+    }
+    const ScriptedMatch::Result result = match.Final();
+    EXPECT_FLOAT_EQ(result.playerScore, collectedScore);
+
+    // The bot scores once per collect interval from the start, and nothing after the end.
+    ASSERT_GE(match.opponentScoreChanges.size(), 2u);
+    const double interval = match.opponentScoreChanges[0];
+    for (size_t i = 0; i < match.opponentScoreChanges.size(); ++i) {
+        EXPECT_NEAR(match.opponentScoreChanges[i], interval * static_cast<double>(i + 1), 0.05) << i;
+    }
+    EXPECT_EQ(static_cast<int>(match.opponentScoreChanges.size()), static_cast<int>(120 / interval));
+
+    // The summary: this player's rows group the collected gems, the bot's rows add up to its score.
+    int amount = 0;
+    float rowsScore = 0;
+    for (const auto& row : result.playerRows) {
+        amount += row.Amount;
+        rowsScore += row.Score;
+    }
+    EXPECT_EQ(amount, static_cast<int>(match.collected.size()));
+    EXPECT_NEAR(rowsScore, result.playerScore, 0.01f);
+    ASSERT_FALSE(result.opponentRows.empty()) << "the bot's rows came";
+    float opponentRows = 0;
+    for (const auto& row : result.opponentRows) {
+        opponentRows += row.Score;
+    }
+    EXPECT_NEAR(opponentRows, result.opponentScore, 0.01f);
+    ASSERT_EQ(match.ended.size(), 1u) << "the game-ended event is raised once";
+    EXPECT_EQ(result.won, result.playerScore > result.opponentScore);
+    EXPECT_EQ(result.tie, result.playerScore == result.opponentScore);
+
+    std::vector<std::string> decided;
+    for (const auto& line : log.Texts(Engine::LogLevel::Info)) {
+        if (line.rfind("Match decided", 0) == 0) {
+            decided.push_back(line);
+        }
+    }
+    const char* outcome = result.won ? "won" : result.tie ? "tie" : "lost";
+    EXPECT_EQ(decided, std::vector<std::string>{"Match decided: " + Common::Utils::InvariantText(result.playerScore) + " to " +
+                                                Common::Utils::InvariantText(result.opponentScore) + ", " + outcome});
+}
+
+// One seed and one scripted input give one match: the final scores, both players' rows and the
+// result are the same on every run, pinned here as one hash. A change to the rules, the content or
+// the random draws changes it; the failure prints the new value to pin once the change is meant.
+TEST(ScoredMatchTest, OneSeedAndOneScriptGiveOneMatch) {
+    ScriptedMatch::Result first;
+    {
+        ScriptedMatch match;
+        match.Play();
+        first = match.Final();
+    }
+    ScriptedMatch::Result second;
+    {
+        ScriptedMatch match;
+        match.Play();
+        second = match.Final();
+    }
+    EXPECT_EQ(first, second);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(ScriptedMatch::Hash(first)));
+    EXPECT_EQ(std::string(hash), "272fa8f5046ef327")
+        << "scores " << first.playerScore << " to " << first.opponentScore << ", " << first.playerRows.size() << " and "
+        << first.opponentRows.size() << " rows";
+}
+
+} // namespace
