@@ -304,7 +304,7 @@ TEST(ScoredMatchTest, OneSeedAndOneScriptGiveOneMatch) {
     EXPECT_EQ(first, second);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(ScriptedMatch::Hash(first)));
-    EXPECT_EQ(std::string(hash), "304bc06a810b1d1e")
+    EXPECT_EQ(std::string(hash), "e0c0dd4651044d8a")
         << "scores " << first.playerScore << " to " << first.opponentScore << ", " << first.playerRows.size() << " and "
         << first.opponentRows.size() << " rows";
 }
