@@ -163,9 +163,9 @@ TEST_F(MenuMatchRunTest, FromTheFirstStartThroughTheArenaTabAndAMatchToTheTrophi
         EXPECT_EQ(assets.gameConfig->SelectedArena()->GetIndex(), 0);
         EXPECT_EQ(Equipped(*tab), std::vector<std::string>{"daggers"});
 
-        // The player's gems of the match, worth 40 points; the bot scores nothing here.
+        // The player's gems of the match, worth more than the bot can draw in one match.
         ASSERT_TRUE(Pump(*run, [&] { return assets.gameTimer->Value() > 0 && assets.gameTimer->Value() < 100; }));
-        assets.playerScore->SetValue(40);
+        assets.playerScore->SetValue(1000000);
         ASSERT_TRUE(Pump(*run, [] { return Current<SummaryState>(); }));
         Pump(*run, [] { return false; }, 200); // the bot's summary, then the result
         Press(Screen<SummaryState>()->connector()->ToMenuButton);
@@ -194,6 +194,8 @@ TEST_F(MenuMatchRunTest, FromTheFirstStartThroughTheArenaTabAndAMatchToTheTrophi
         EXPECT_FALSE(tab->IsArenaSelected);
         EXPECT_EQ(tab->SelectedArena, 0);
         EXPECT_TRUE(Equipped(*tab).empty());
+        Pump(*run, [] { return false; }, 20);
+        EXPECT_FLOAT_EQ(tab->connector()->CurrentPage()->anchoredPosition().x, 0) << "the arena page is in view";
     }
 
     auto next = Start();

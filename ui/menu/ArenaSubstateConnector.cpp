@@ -84,7 +84,9 @@ void ArenaSubstateConnector::SlideIn(Engine::GameObject* page, bool onLeft) {
 void ArenaSubstateConnector::Update() {
     if (IsAnimating) {
         if (!oldArenaContent) {
+            // The page sliding out went first: the new one is put in place.
             IsAnimating = false;
+            SetX(newArenaContent.Get(), 0);
             return;
         }
         TimeValue += Engine::Time::deltaTime();
@@ -105,6 +107,11 @@ void ArenaSubstateConnector::ClearAnimation() {
         Engine::Destroy(old->gameObject());
     }
     oldArenaContent.Reset();
+    // A slide cut short leaves the new page in place, not where it started.
+    if (IsAnimating) {
+        IsAnimating = false;
+        SetX(newArenaContent.Get(), 0);
+    }
 }
 
 void ArenaSubstateConnector::ShowArenaView() {

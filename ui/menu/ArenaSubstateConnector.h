@@ -87,7 +87,7 @@ public:
     void SetGameButtonActive(bool active);
     // The start button is coloured active or disabled.
     void SetStartGameActive(bool active);
-    // The page sliding out is destroyed at once.
+    // The page sliding out is destroyed at once and the new page put in place.
     void ClearAnimation();
     // The named container, nullptr when none has that name.
     Engine::RectTransform* Container(const std::string& name) const;
