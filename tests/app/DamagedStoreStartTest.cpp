@@ -5,6 +5,7 @@
 #include "tests/support/FailingFileLayer.h"
 #include "ui/menu/MenuState.h"
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,56 +131,67 @@ std::vector<std::string> ErrorsMentioning(const Testing::LogCapture& log, const 
     return found;
 }
 
-TEST(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAside) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        Testing::TempFolder temp;
-        const fs::path data = temp.path() / "data";
-        c.damage(data);
-        const fs::path damaged = c.keptIsDataFolder.value_or(false) ? data : Store(data);
-        const bool damagedIsFolder = fs::is_directory(damaged);
-        const std::string before =
-            damagedIsFolder ? Testing::ReadFile(damaged / "inside") : Testing::ReadFile(damaged);
+// One test of each case: every start runs the game to its menu, and each keeps its own timeout.
+class DamagedStoreStartTest : public ::testing::TestWithParam<size_t> {};
 
-        Testing::LogCapture log;
-        {
-            std::optional<FailingFileLayer> layer;
-            if (c.layer) {
-                layer.emplace(*c.layer);
-            }
-            AppTesting::GameStart start(data);
-            const bool consentAsked = ReachMenu(start);
-            EXPECT_TRUE(start.IsCurrent<MainMenu::MenuState>());
-            // A store that could still be read keeps the player's consent.
-            EXPECT_EQ(consentAsked, c.keptIsDataFolder.has_value());
-        }
+TEST_P(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAside) {
+    const Case& c = Cases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    Testing::TempFolder temp;
+    const fs::path data = temp.path() / "data";
+    c.damage(data);
+    const fs::path damaged = c.keptIsDataFolder.value_or(false) ? data : Store(data);
+    const bool damagedIsFolder = fs::is_directory(damaged);
+    const std::string before =
+        damagedIsFolder ? Testing::ReadFile(damaged / "inside") : Testing::ReadFile(damaged);
 
-        if (c.keptIsDataFolder) {
-            fs::path kept = damaged;
-            kept += keptSuffix;
-            EXPECT_TRUE((damagedIsFolder ? Testing::ReadFile(kept / "inside") : Testing::ReadFile(kept)) ==
-                        before)
-                << kept;
-            const auto errors = ErrorsMentioning(log, kept.string());
-            ASSERT_EQ(errors.size(), 1u);
-            const std::string what =
-                *c.keptIsDataFolder ? "The data folder " + data.string() + " was a file"
-                                    : "The preference store " + damaged.string() + " could not be read (";
-            EXPECT_EQ(errors[0].rfind(what, 0), 0u) << errors[0];
-            // The fresh store took this run's consent.
-            Engine::PreferenceStore fresh(Store(data));
-            EXPECT_EQ(fresh.GetInt(States::StartingPolicyShowState::KEY_TO_CHECK_SHOWN), 1);
-        } else {
-            EXPECT_EQ(
-                ErrorsMentioning(log, "Could not save the preference store " + Store(data).string()).size(),
-                1u);
-            EXPECT_TRUE(ErrorsMentioning(log, keptSuffix).empty());
-            EXPECT_TRUE(Testing::ReadFile(Store(data)) == before);
-            Engine::PreferenceStore stored(Store(data));
-            EXPECT_EQ(stored.GetInt("playerSessionNo"), 41);
-            EXPECT_EQ(stored.GetString("progress.299"), std::string(80, 'p'));
+    Testing::LogCapture log;
+    {
+        std::optional<FailingFileLayer> layer;
+        if (c.layer) {
+            layer.emplace(*c.layer);
         }
+        AppTesting::GameStart start(data);
+        const bool consentAsked = ReachMenu(start);
+        EXPECT_TRUE(start.IsCurrent<MainMenu::MenuState>());
+        // A store that could still be read keeps the player's consent.
+        EXPECT_EQ(consentAsked, c.keptIsDataFolder.has_value());
+    }
+
+    if (c.keptIsDataFolder) {
+        fs::path kept = damaged;
+        kept += keptSuffix;
+        EXPECT_TRUE((damagedIsFolder ? Testing::ReadFile(kept / "inside") : Testing::ReadFile(kept)) ==
+                    before)
+            << kept;
+        const auto errors = ErrorsMentioning(log, kept.string());
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string what =
+            *c.keptIsDataFolder ? "The data folder " + data.string() + " was a file"
+                                : "The preference store " + damaged.string() + " could not be read (";
+        EXPECT_EQ(errors[0].rfind(what, 0), 0u) << errors[0];
+        // The fresh store took this run's consent.
+        Engine::PreferenceStore fresh(Store(data));
+        EXPECT_EQ(fresh.GetInt(States::StartingPolicyShowState::KEY_TO_CHECK_SHOWN), 1);
+    } else {
+        EXPECT_EQ(
+            ErrorsMentioning(log, "Could not save the preference store " + Store(data).string()).size(),
+            1u);
+        EXPECT_TRUE(ErrorsMentioning(log, keptSuffix).empty());
+        EXPECT_TRUE(Testing::ReadFile(Store(data)) == before);
+        Engine::PreferenceStore stored(Store(data));
+        EXPECT_EQ(stored.GetInt("playerSessionNo"), 41);
+        EXPECT_EQ(stored.GetString("progress.299"), std::string(80, 'p'));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreStartTest, ::testing::Range<size_t>(0, Cases().size()),
+                         [](const auto& info) {
+                             std::string name = Cases()[info.param].name;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 } // namespace
