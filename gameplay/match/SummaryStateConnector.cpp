@@ -9,9 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/crystals/gems/GemSpritesManager.h"
-#include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/DescriptionText.h"
-#include "services/translations/TranslationsManager.h"
+#include "gameplay/match/PlayerCardView.h"
 #include "ui/widgets/ImageWithTextDisplay.h"
 #include "utilities/extensions/ConversionExtensions.h"
 
@@ -22,18 +20,6 @@ using Common::GameUI::ImageWithTextDisplay;
 using Engine::GameObject;
 
 namespace {
-
-void SetText(Engine::Text* label, const std::string& text) {
-    if (label) {
-        label->text = text;
-    }
-}
-
-void SetSprite(Engine::Image* image, std::shared_ptr<Engine::Sprite> sprite) {
-    if (image) {
-        image->sprite = std::move(sprite);
-    }
-}
 
 void SetActive(GameObject* object, bool active) {
     if (object) {
@@ -121,30 +107,18 @@ void SummaryStateConnector::Fill(GameObject* panel, std::span<const SummaryData>
 void SummaryStateConnector::SetPlayerInfo(const PlayerInfo& info, const WeaponItemDefinition* weapon,
                                           const std::string& nickname,
                                           const std::shared_ptr<Engine::Sprite>& league) {
-    SetCard(info, weapon, nickname, league, PlayerNickname.Get(), PlayerWeaponCard.Get(),
-            PlayerWeaponLevel.Get(), PlayerTrophies.Get(), PlayerLeague.Get());
+    PlayerCardView{PlayerNickname.Get(), PlayerWeaponCard.Get(), PlayerWeaponLevel.Get(), PlayerTrophies.Get(),
+                   PlayerLeague.Get()}
+        .Show(info, weapon, nickname, league);
     infoSet = true;
 }
 
 void SummaryStateConnector::SetOpponentInfo(const PlayerInfo& info, const WeaponItemDefinition* weapon,
                                             const std::string& nickname,
                                             const std::shared_ptr<Engine::Sprite>& league) {
-    SetCard(info, weapon, nickname, league, OpponentNickname.Get(), OpponentWeaponCard.Get(),
-            OpponentWeaponLevel.Get(), OpponentTrophies.Get(), OpponentLeague.Get());
-}
-
-void SummaryStateConnector::SetCard(const PlayerInfo& info, const WeaponItemDefinition* weapon,
-                                    const std::string& nickname,
-                                    const std::shared_ptr<Engine::Sprite>& league, Engine::Text* nicknameText,
-                                    Engine::Image* weaponCard, Engine::Text* levelText,
-                                    Engine::Text* trophiesText, Engine::Image* leagueImage) {
-    SetText(nicknameText, nickname);
-    SetSprite(weaponCard, weapon ? weapon->itemSprite : nullptr);
-    const std::string level = Common::Managers::TranslationsManager::Translate("weapon.level", "LVL {X}");
-    SetText(levelText,
-            Weapons::DescriptionText::Replace(level, "{X}", std::to_string(info.WeaponLevel() + 1)));
-    SetText(trophiesText, std::to_string(info.Trophies()));
-    SetSprite(leagueImage, league);
+    PlayerCardView{OpponentNickname.Get(), OpponentWeaponCard.Get(), OpponentWeaponLevel.Get(),
+                   OpponentTrophies.Get(), OpponentLeague.Get()}
+        .Show(info, weapon, nickname, league);
 }
 
 void SummaryStateConnector::SetWin(bool playerWon, const Engine::Color& glowColor, bool tie) {
@@ -196,8 +170,8 @@ Engine::Routine SummaryStateConnector::CupsChangeRoutine(int startValue, int cha
     for (int i = 0; i < steps; ++i) {
         trophies += up ? 1 : -1;
         change += up ? -1 : 1;
-        SetText(PlayerTrophies.Get(), std::to_string(trophies));
-        SetText(cupsAdder.Get(), Signed(up, change));
+        SetViewText(PlayerTrophies.Get(), std::to_string(trophies));
+        SetViewText(cupsAdder.Get(), Signed(up, change));
         co_await Engine::WaitForSecondsRealtime(CupsStepDelay);
     }
     if (Engine::Text* text = cupsAdder.Get()) {

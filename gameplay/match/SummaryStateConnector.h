@@ -97,8 +97,5 @@ public:
 
 private:
     void Fill(Engine::GameObject* panel, std::span<const SummaryData> rows);
-    void SetCard(const PlayerInfo& info, const WeaponItemDefinition* weapon, const std::string& nickname,
-                 const std::shared_ptr<Engine::Sprite>& league, Engine::Text* nicknameText,
-                 Engine::Image* weaponCard, Engine::Text* levelText, Engine::Text* trophiesText,
-                 Engine::Image* leagueImage);
+
 };
