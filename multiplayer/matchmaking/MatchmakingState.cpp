@@ -220,6 +220,8 @@ void MatchmakingState::ChangeToBot() {
 void MatchmakingState::StopSearch() {
     StopAllRoutines();
     RandomOpponentInfo = {};
+    // Leaving disconnects the transport: that is this player's choice, not a lost connection.
+    ListenForDeparture(false);
     Bus::Instance().RaiseEvent<Events::StopRoomSearchEvent>(std::make_shared<const Events::StopRoomSearchEvent>(), this, Bus::EventLifeTime::OneTime);
     if (auto* machine = Machine()) {
         machine->PopState();

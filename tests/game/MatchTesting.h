@@ -40,7 +40,9 @@ public:
         bool operator==(const Change&) const = default;
     };
 
-    MainSceneMatch() { Open(); }
+    // With no room service: the transport asks for a name that fails at once, whatever the
+    // machine's name servers do, so no test waits on the deployment's room address.
+    MainSceneMatch() : MainSceneMatch("rooms.invalid:7420") {}
     // With the room server of that address ("host:port").
     explicit MainSceneMatch(const std::string& roomServer) : test(RoomServerConfig(roomServer)) { Open(); }
 

@@ -116,14 +116,25 @@ TEST(MatchmakingStateTest, CancelDepartureAndDisconnectionReturnToTheMenu) {
          [](MainSceneMatch&) { MainSceneMatch::Raise<Events::LeftRoomEvent>(std::make_shared<const Events::LeftRoomEvent>(true)); },
          false, ""},
     };
+    // Searching on a room server of its own, so that leaving is a disconnection the transport reports.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MainSceneMatch game;
+        Tools::Rooms::RoomServerThread server;
+        MainSceneMatch game("127.0.0.1:" + std::to_string(server.port()));
+        auto* coordinator = Manager::Get<MultiplayerManager>();
+        for (int i = 0; i < 2000 && !coordinator->CheckConnection(); ++i) {
+            NetworkFrame(game);
+        }
+        ASSERT_TRUE(coordinator->CheckConnection()) << "the room transport connected";
         auto& noted = Noted({&Engine::Type::Of<Events::StopRoomSearchEvent>()});
         game.machine->PushState<MatchmakingState>();
-        game.Frames(10);
+        for (int i = 0; i < 10; ++i) {
+            NetworkFrame(game);
+        }
         c.act(game);
-        game.Frames(3);
+        for (int i = 0; i < 3; ++i) {
+            NetworkFrame(game);
+        }
         EXPECT_EQ(game.IsCurrent<MainMenu::MenuState>(), c.backToMenu);
         EXPECT_EQ(game.Toast(), c.toast);
         EXPECT_EQ(noted.size(), std::string(c.what) == "cancel" ? 1u : 0u) << "only the cancel stops the search";
