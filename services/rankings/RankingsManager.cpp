@@ -1,5 +1,6 @@
 #include "services/rankings/RankingsManager.h"
 
+#include "core/connection/WebRequestManager.h"
 #include "core/events/values/IntValue.h"
 #include "core/managers/ConfigurationException.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
@@ -9,7 +10,10 @@
 #include "services/rankings/ScoringRequirement.h"
 #include "utilities/json/JSONHelper.h"
 
+#include <array>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace Rankings {
 
@@ -47,6 +51,44 @@ std::shared_ptr<Engine::Sprite> Find(const std::map<int32_t, std::shared_ptr<Eng
 
 } // namespace
 
+RankingsManager::RankingsManager()
+    : dailyInfoDownload(Download([this](auto done, auto failed) { dailyRanking.GetRankingInfo(done, failed); },
+                                 &RankingsManager::OnDailyInfo)),
+      globalInfoDownload(Download([this](auto done, auto failed) { globalRanking.GetRankingInfo(done, failed); },
+                                  &RankingsManager::OnGlobalInfo)),
+      globalRankDownload(Download([this](auto done, auto failed) { globalRanking.GetScoreAndRank(done, failed); },
+                                  &RankingsManager::OnGlobalRank)),
+      dailyRankDownload(Download([this](auto done, auto failed) { dailyRanking.GetScoreAndRank(done, failed); },
+                                 &RankingsManager::OnDailyRank)) {}
+
+BackedOffDownload RankingsManager::Download(Ask ask, void (RankingsManager::*handler)(const std::string&)) {
+    return BackedOffDownload([this, ask = std::move(ask), handler](BackedOffDownload::Finished finished) {
+        if (!Manager::Get<WebRequestManager>()) {
+            ask({}, {}); // logs that nothing can be sent
+            finished(false);
+            return;
+        }
+        // The web request service calls the error callback after each failed attempt; the chain
+        // has failed after the last one.
+        auto failures = std::make_shared<int>(0);
+        ask(
+            [this, finished, handler](const std::string& reply) {
+                finished(true);
+                (this->*handler)(reply);
+            },
+            [finished, failures] {
+                if (++*failures >= WebRequestManager::defaultTries) {
+                    finished(false);
+                }
+            });
+    });
+}
+
+std::array<BackedOffDownload*, 4> RankingsManager::Downloads() {
+    // The order in which the requests go out.
+    return {&dailyInfoDownload, &globalInfoDownload, &globalRankDownload, &dailyRankDownload};
+}
+
 void RankingsManager::Init() {
     DownloadRankings();
     tierToLeagueSprite = SpritesByNumber(leagues, "leagues");
@@ -54,10 +96,15 @@ void RankingsManager::Init() {
 }
 
 void RankingsManager::DownloadRankings() {
-    dailyRanking.GetRankingInfo([this](const std::string& reply) { OnDailyInfo(reply); });
-    globalRanking.GetRankingInfo([this](const std::string& reply) { OnGlobalInfo(reply); });
-    globalRanking.GetScoreAndRank([this](const std::string& reply) { OnGlobalRank(reply); });
-    dailyRanking.GetScoreAndRank([this](const std::string& reply) { OnDailyRank(reply); });
+    for (BackedOffDownload* download : Downloads()) {
+        download->Ask();
+    }
+}
+
+void RankingsManager::Update() {
+    for (BackedOffDownload* download : Downloads()) {
+        download->Update();
+    }
 }
 
 std::shared_ptr<Engine::Sprite> RankingsManager::GetLeagueSprite(int32_t tierNumber) const {

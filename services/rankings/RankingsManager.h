@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/connection/BackedOffDownload.h"
 #include "core/managers/Manager.h"
 #include "engine/routines/Routine.h"
 #include "services/rankings/League.h"
@@ -8,7 +9,9 @@
 #include "services/rankings/RewardInfo.h"
 #include "services/rankings/ScoringRequirements.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +44,8 @@ public:
     // The shared trophy count that the player-info service watches.
     std::shared_ptr<IntValue> Trophies;
 
+    RankingsManager();
+
     // The last description received of each ranking; none until its first good reply.
     const std::optional<RankingInfo>& DailyRankingInfo() const { return dailyRankingInfo; }
     const std::optional<RankingInfo>& GlobalRankingInfo() const { return globalRankingInfo; }
@@ -53,8 +58,9 @@ public:
     const std::vector<RewardInfo>& AvailableRewards() const { return availableRewards; }
 
     // Asks for both descriptions and both standings (daily info, global info, global standing,
-    // daily standing), without error callbacks: a ranking whose requests all fail keeps what it
-    // had.
+    // daily standing): a ranking whose requests all fail keeps what it had. Each of the four is
+    // one request chain at a time, paced after failed chains (BackedOffDownload): an ask while
+    // one is under way or pausing is sent once it may go.
     void DownloadRankings();
     // The league picture of the tier; nullptr when no league has that number.
     std::shared_ptr<Engine::Sprite> GetLeagueSprite(int32_t tierNumber) const;
@@ -75,11 +81,24 @@ protected:
     // Starts the download, then maps the league and rank pictures; a number listed twice in one
     // list throws a configuration error.
     void Init() override;
+    // Sends the asks the downloads kept once they may go.
+    void Update() override;
 
 private:
     void OnInfo(const std::string& reply, Ranking& ranking, const std::vector<ScoringRequirements>& sets,
                 std::optional<RankingInfo>& stored);
 
+    // One of the four downloads: `ask` sends a request with the reply handler and the error
+    // callback it is given.
+    using Ask = std::function<void(Ranking::OnSuccess, Ranking::OnError)>;
+    BackedOffDownload Download(Ask ask, void (RankingsManager::*handler)(const std::string&));
+
+    std::array<BackedOffDownload*, 4> Downloads();
+
+    BackedOffDownload dailyInfoDownload;
+    BackedOffDownload globalInfoDownload;
+    BackedOffDownload globalRankDownload;
+    BackedOffDownload dailyRankDownload;
     std::optional<RankingInfo> dailyRankingInfo;
     std::optional<RankingInfo> globalRankingInfo;
     std::map<int32_t, std::shared_ptr<Engine::Sprite>> tierToLeagueSprite;

@@ -22,7 +22,7 @@ inline constexpr const char* GlobalController = "GlobalRanking";
 // A runtime that talks to the game server at `serverUrl` as the device `deviceId`, with the
 // services the rankings need: the connection, the web requests, the player info with the shared
 // trophy count, the arena unlocks and the rankings service on the two controllers. `configure`
-// fills the rankings service's scene data before it starts.
+// fills the rankings service's scene data before it starts, `prepare` the runtime.
 class RankingsScene {
 public:
     struct Options {
@@ -30,9 +30,14 @@ public:
         std::string deviceId = "device-1";
         std::string platform = "LinuxPlayer";
         std::function<void(Rankings::RankingsManager&)> configure;
+        // Runs on the runtime before the services start (to install a scripted HTTP client).
+        std::function<void(Testing::TestRuntime&)> prepare;
     };
 
     explicit RankingsScene(const Options& options) : test(Config(options)) {
+        if (options.prepare) {
+            options.prepare(test);
+        }
         ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
             ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
             ServicesTesting::AddManager<WebRequestManager>(container);
