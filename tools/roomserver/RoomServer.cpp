@@ -291,13 +291,12 @@ void RoomServer::Send(std::span<const ClientId> recipients, const ServerMessage&
     if (recipients.empty()) {
         return;
     }
-    auto bytes = Encode(message);
-    if (!bytes) {
+    if (!EncodeInto(message, encoded_)) {
         ServerLog::Write(ServerLogLevel::Error, "a message over the protocol's limits was not sent");
         return;
     }
     ENetPacket* packet =
-        enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        enet_packet_create(encoded_.data(), encoded_.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (!packet) {
         return;
     }

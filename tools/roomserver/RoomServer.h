@@ -77,6 +77,7 @@ private:
     std::vector<std::uint16_t> ports_;
     std::unordered_map<ClientId, Connection> connections_;
     ClientId nextClient_ = 1;
+    std::vector<std::uint8_t> encoded_; // the message being sent, one buffer for them all
     bool busy_ = false; // the last pass handled events
     std::chrono::steady_clock::time_point lastPass_{};
     ServerStats stats_;

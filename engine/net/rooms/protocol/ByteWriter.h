@@ -12,6 +12,10 @@ namespace Engine::Rooms {
 // two-byte length; the caller keeps them within the protocol's limits (RoomCodec checks them).
 class ByteWriter {
 public:
+    // Writes into `bytes`, emptied first; its capacity is kept, so a buffer used again allocates
+    // nothing once it has grown to the longest message.
+    explicit ByteWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) { bytes_.clear(); }
+
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void U16(std::uint16_t value);
     void U32(std::uint32_t value);
@@ -20,10 +24,9 @@ public:
     void Block(std::span<const std::uint8_t> block);
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t>& bytes_;
 };
 
 } // namespace Engine::Rooms

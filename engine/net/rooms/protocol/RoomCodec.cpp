@@ -24,6 +24,8 @@ static_assert(1 + 1 + 1 + 8 + propertiesBytes + lobbyBytes <= maxMessageBytes);
 // Writes fields and remembers whether every one kept within its limit.
 class Writer {
 public:
+    explicit Writer(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
     void U8(std::uint8_t value) { bytes_.U8(value); }
     void U32(std::uint32_t value) { bytes_.U32(value); }
     void I32(std::int32_t value) { bytes_.I32(value); }
@@ -55,12 +57,7 @@ public:
     void Limit(std::size_t size, std::size_t limit) { Require(size <= limit); }
     void Require(bool condition) { ok_ = ok_ && condition; }
 
-    std::optional<std::vector<std::uint8_t>> Finish() {
-        if (!ok_ || bytes_.bytes().size() > maxMessageBytes) {
-            return std::nullopt;
-        }
-        return bytes_.Take();
-    }
+    bool Finish() const { return ok_ && bytes_.bytes().size() <= maxMessageBytes; }
 
 private:
     ByteWriter bytes_;
@@ -214,15 +211,27 @@ template <class Field, class M> void Layout(Field& f, M& m) {
     }
 }
 
-template <class Variant> std::optional<std::vector<std::uint8_t>> EncodeAny(const Variant& message) {
+template <class Variant> bool EncodeAny(const Variant& message, std::vector<std::uint8_t>& bytes) {
     return std::visit(
-        [](const auto& m) {
-            Writer writer;
+        [&](const auto& m) {
+            Writer writer(bytes);
             writer.U8(static_cast<std::uint8_t>(m.kind));
             Layout(writer, m);
             return writer.Finish();
         },
         message);
+}
+
+// Most messages are a few dozen bytes: one allocation holds them.
+constexpr std::size_t usualMessageBytes = 64;
+
+template <class Variant> std::optional<std::vector<std::uint8_t>> EncodeNew(const Variant& message) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(usualMessageBytes);
+    if (!EncodeAny(message, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Tries each alternative of the variant in turn for the message's kind.
@@ -266,11 +275,19 @@ Decoded<ServerMessage> DecodeServerMessage(std::span<const std::uint8_t> bytes) 
 }
 
 std::optional<std::vector<std::uint8_t>> Encode(const ClientMessage& message) {
-    return EncodeAny(message);
+    return EncodeNew(message);
 }
 
 std::optional<std::vector<std::uint8_t>> Encode(const ServerMessage& message) {
-    return EncodeAny(message);
+    return EncodeNew(message);
+}
+
+bool EncodeInto(const ClientMessage& message, std::vector<std::uint8_t>& bytes) {
+    return EncodeAny(message, bytes);
+}
+
+bool EncodeInto(const ServerMessage& message, std::vector<std::uint8_t>& bytes) {
+    return EncodeAny(message, bytes);
 }
 
 } // namespace Engine::Rooms

@@ -29,5 +29,9 @@ Decoded<ServerMessage> DecodeServerMessage(std::span<const std::uint8_t> bytes);
 // (nothing is ever cut short).
 std::optional<std::vector<std::uint8_t>> Encode(const ClientMessage& message);
 std::optional<std::vector<std::uint8_t>> Encode(const ServerMessage& message);
+// The same into `bytes` (emptied first, its capacity kept, so that a sender encoding every message
+// into one buffer allocates nothing per message); false, the bytes meaningless, when over the limits.
+bool EncodeInto(const ClientMessage& message, std::vector<std::uint8_t>& bytes);
+bool EncodeInto(const ServerMessage& message, std::vector<std::uint8_t>& bytes);
 
 } // namespace Engine::Rooms

@@ -148,3 +148,21 @@ TEST(RoomCodec, ValuesOverTheLimitsAreNotEncoded) {
     EXPECT_FALSE(Encode(ClientMessage(CreateRoom{maxRoomPlayers + 1, true, true, 0, 0, {}, {}})));
     EXPECT_FALSE(Encode(ServerMessage(JoinFailed{static_cast<RoomError>(0)})));
 }
+
+TEST(RoomCodec, OneBufferEncodesEachMessageAfterTheOtherAsEncodeDoes) {
+    std::vector<std::uint8_t> largest(maxEventPayloadBytes, 1);
+    std::vector<std::uint8_t> tooLong(maxEventPayloadBytes + 1, 1);
+    const std::vector<ServerMessage> messages = {
+        Event{1, 2, largest}, Welcome{17}, Event{2, 3, tooLong}, PlayerLeft{2}, LeftRoom{}, Event{1, 3, payload},
+    };
+    std::vector<std::uint8_t> buffer;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        auto expected = Encode(messages[i]);
+        ASSERT_EQ(EncodeInto(messages[i], buffer), expected.has_value()) << i;
+        if (expected) {
+            EXPECT_EQ(buffer, *expected) << i << ": nothing of the message before is left";
+        }
+    }
+    EXPECT_TRUE(EncodeInto(ClientMessage(RaiseEvent{2, payload}), buffer));
+    EXPECT_EQ(buffer, Of({7, 2, 4, 0, 0x00, 0x00, 0x80, 0x3f}));
+}
