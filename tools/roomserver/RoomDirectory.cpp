@@ -264,11 +264,11 @@ std::optional<std::size_t> RoomDirectory::Relay(ClientId client, const RaiseEven
     return recipients.size();
 }
 
-std::vector<ClientId> RoomDirectory::ActiveMembers(const Room& room, ClientId except) const {
-    std::vector<ClientId> active;
+RoomDirectory::Recipients RoomDirectory::ActiveMembers(const Room& room, ClientId except) const {
+    Recipients active;
     for (const auto& member : room.members) {
         if (member.client != 0 && member.client != except) {
-            active.push_back(member.client);
+            active.Add(member.client);
         }
     }
     return active;

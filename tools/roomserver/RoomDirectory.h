@@ -2,6 +2,7 @@
 
 #include "engine/net/rooms/protocol/RoomMessages.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,6 +94,22 @@ private:
         std::int64_t emptyUntil = -1; // set while no player is active
         bool indexed = false;
     };
+    // The active players a message goes to, held without allocating: a room has at most
+    // maxRoomPlayers of them.
+    class Recipients {
+    public:
+        void Add(ClientId client) {
+            if (count_ < ids_.size()) {
+                ids_[count_++] = client;
+            }
+        }
+        operator std::span<const ClientId>() const { return {ids_.data(), count_}; }
+        std::size_t size() const { return count_; }
+
+    private:
+        std::array<ClientId, Engine::Rooms::maxRoomPlayers> ids_{};
+        std::size_t count_ = 0;
+    };
     // A room is indexed under its version alone and under its version with each of its properties.
     struct IndexKey {
         std::string appVersion;
@@ -112,7 +129,7 @@ private:
     void RemoveMember(Room& room, std::uint32_t actor);
     void CheckEmpty(Room& room);
     void Destroy(Room& room);
-    std::vector<ClientId> ActiveMembers(const Room& room, ClientId except = 0) const;
+    Recipients ActiveMembers(const Room& room, ClientId except = 0) const;
     void Schedule(std::int64_t at, RoomId room);
 
     Outbox& outbox_;
