@@ -24,6 +24,14 @@ constexpr auto busyPassInterval = std::chrono::microseconds(1000);
 constexpr std::size_t datagramsPerReceive = 256;
 constexpr int roundsPerHostPass = 8;
 
+// The server pings a quiet client only to notice that it is gone, and each ping and its
+// acknowledgement are two datagrams more per client: every quarter of the time-out (never more often
+// than ENet's default) notices a lost client within a quarter more than the time-out. The clients'
+// own pings, every 500 ms, keep their side as it was.
+std::uint32_t KeepaliveMs(std::uint32_t timeoutMs) {
+    return std::max<std::uint32_t>(ENET_PEER_PING_INTERVAL, timeoutMs / 4);
+}
+
 ClientId IdOf(const ENetPeer* peer) {
     return static_cast<ClientId>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
@@ -186,6 +194,7 @@ void RoomServer::Handle(const ENetEvent& event) {
         ClientId id = nextClient_++;
         event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
         ConfigurePeer(event.peer, options_.timeoutMs);
+        enet_peer_ping_interval(event.peer, KeepaliveMs(options_.timeoutMs));
         connections_[id] = Connection{event.peer, false};
         if (ServerLog::Enabled(ServerLogLevel::Debug)) {
             char ip[64] = "?";
