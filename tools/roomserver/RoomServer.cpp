@@ -173,6 +173,7 @@ std::size_t RoomServer::ServiceHost(ENetHost* host) {
     ENetEvent event;
     for (int round = 0; round < roundsPerHostPass; ++round) {
         std::size_t before = handled;
+        SkipBandwidthResends(host);
         for (int found = enet_host_service(host, &event, 0); found > 0;
              found = enet_host_check_events(host, &event)) {
             Handle(event);

@@ -22,6 +22,12 @@ void LimitHost(ENetHost* host, std::size_t peersPerAddress) {
     host->duplicatePeers = peersPerAddress;
 }
 
+void SkipBandwidthResends(ENetHost* host) {
+    if (host->incomingBandwidth == 0 && host->outgoingBandwidth == 0) {
+        host->recalculateBandwidthLimits = 0;
+    }
+}
+
 void ConfigurePeer(ENetPeer* peer, std::uint32_t timeoutMs) {
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, timeoutMs, timeoutMs);
     // Deceleration 0: the packet throttle only ever rises, so it stays at its full scale.

@@ -23,6 +23,13 @@ bool InitialiseEnet();
 // address (ENet's default is as many as the host holds).
 void LimitHost(_ENetHost* host, std::size_t peersPerAddress);
 
+// Our hosts never limit bandwidth, yet in the second after any of its peers connects or leaves an
+// ENet host sends every connected peer its bandwidth limits again (one reliable datagram and its
+// acknowledgement each), only to repeat "unlimited", which the peer has had since its handshake.
+// Under a steady flow of connections that is every peer every second. Call before each
+// enet_host_service to spare them.
+void SkipBandwidthResends(_ENetHost* host);
+
 // A peer that stops answering is dropped after `timeoutMs`. Unreliable messages are never dropped
 // by ENet's throttle: it reacts to loopback jitter, and the events are few and small. Both ends of
 // the connection take these settings.
