@@ -161,6 +161,8 @@ void LoadWorker::Run() {
         // are handled without another; a new round only when ENet's one-call limit was reached.
         for (int round = 0; round < 8; ++round) {
             std::size_t handled = 0;
+            // A game's host has one peer, which hears its bandwidth once; these hold thousands.
+            SkipBandwidthResends(host_);
             for (int found = enet_host_service(host_, &event, 0); found > 0;
                  found = enet_host_check_events(host_, &event)) {
                 OnNetwork(event);
