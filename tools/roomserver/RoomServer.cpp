@@ -20,9 +20,10 @@ namespace {
 constexpr int socketBufferBytes = 4 << 20;
 // How long a pass waits after a busy one; see Service.
 constexpr auto busyPassInterval = std::chrono::microseconds(1000);
-// ENet takes in at most this many datagrams per call; a host gets at most so many rounds per pass.
-constexpr std::size_t datagramsPerReceive = 256;
-constexpr int roundsPerHostPass = 8;
+// ENet takes in at most this many datagrams per call; a host gets at most so many rounds per pass
+// (each walks its peers twice), so that a storm of connections cannot hold up the other hosts.
+constexpr enet_uint32 datagramsPerReceive = 256;
+constexpr int roundsPerHostPass = 32;
 
 // The server pings a quiet client only to notice that it is gone, and each ping and its
 // acknowledgement are two datagrams more per client: every quarter of the time-out (never more often
@@ -168,18 +169,21 @@ void RoomServer::Service(int timeoutMs) {
 
 std::size_t RoomServer::ServiceHost(ENetHost* host) {
     // One call sends what is queued and takes in up to 256 datagrams; the events it queued are then
-    // handled without another walk over the peers. Another round only when the socket had more.
+    // handled without another walk over the peers. But a connection completed or found lost ends
+    // the call at once, with datagrams left unread (or none read), so there is another round after
+    // one of those, and after a full batch, until the socket is drained or the rounds run out.
     std::size_t handled = 0;
     ENetEvent event;
     for (int round = 0; round < roundsPerHostPass; ++round) {
-        std::size_t before = handled;
+        enet_uint32 receivedBefore = host->totalReceivedPackets;
         SkipBandwidthResends(host);
-        for (int found = enet_host_service(host, &event, 0); found > 0;
-             found = enet_host_check_events(host, &event)) {
+        int found = enet_host_service(host, &event, 0);
+        bool cutShort = found > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
+        for (; found > 0; found = enet_host_check_events(host, &event)) {
             Handle(event);
             ++handled;
         }
-        if (handled - before < datagramsPerReceive) {
+        if (!cutShort && host->totalReceivedPackets - receivedBefore < datagramsPerReceive) {
             break;
         }
     }

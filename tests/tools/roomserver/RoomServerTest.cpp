@@ -263,3 +263,37 @@ TEST_F(RoomServerTest, CreationsOutsideTheServersLimitsFail) {
         EXPECT_EQ(creator->recorder.lines().back(), c.outcome) << c.what;
     }
 }
+
+// ENet ends its call at each connection it completes, and at each one it finds lost: a pass of the
+// server must still take in every connection waiting, or a server that thousands of clients reach
+// at once (after its restart) admits one a pass while the rest of their traffic waits behind them.
+TEST(RoomServerPassTest, OnePassTakesInEveryConnectionWaiting) {
+    Tools::Rooms::RoomServer server(Tools::Rooms::RoomServerThread::LoopbackOptions());
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    std::vector<RawEnetPeer> peers;
+    for (int i = 0; i < 12; ++i) {
+        peers.push_back(RawEnetPeer::ConnectedTo(server.ports().front()));
+    }
+    // Each handshake: the peer asks, the server answers, the peer acknowledges the answer, which
+    // completes the connection on the server's side at its next pass.
+    Testing::TestRuntime runtime;
+    ASSERT_TRUE(PumpRoomsUntil(runtime, {}, [&] {
+        bool all = true;
+        for (auto& peer : peers) {
+            peer.Service();
+            all = all && peer.connected();
+        }
+        if (!all) {
+            server.Service(0);
+        }
+        return all;
+    }));
+    int passes = 0;
+    ASSERT_TRUE(PumpRoomsUntil(runtime, {}, [&] {
+        server.Service(1);
+        ++passes;
+        return server.stats().clients == peers.size();
+    }));
+    EXPECT_LE(passes, 2) << "every acknowledgement waiting is taken in at once";
+}
