@@ -3,6 +3,7 @@
 // Template members of GameObject.
 
 #include "engine/object/Component.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) {
             return t;
         }
     }
@@ -39,7 +40,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) {
             found.push_back(t);
         }
     }

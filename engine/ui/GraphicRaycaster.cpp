@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,10 +22,10 @@ bool PassesFilters(GameObject* object, const Vector2& point) {
             if (!c->IsEnabled()) {
                 continue;
             }
-            if (auto* mask = dynamic_cast<RectMask2D*>(c.get()); mask && !mask->Contains(point)) {
+            if (auto* mask = ComponentCast<RectMask2D>(c.get()); mask && !mask->Contains(point)) {
                 return false;
             }
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+            if (auto* filter = ComponentCast<ICanvasRaycastFilter>(c.get());
                 filter && !filter->IsRaycastLocationValid(point)) {
                 return false;
             }

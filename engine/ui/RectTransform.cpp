@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,7 @@ GameObject* CreateUIObject(std::string name, GameObject* parent) {
 }
 
 RectTransform* GetRectTransform(const GameObject* object) {
-    return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+    return object ? ComponentCast<RectTransform>(&object->transform()) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
