@@ -3,7 +3,9 @@
 #include "engine/object/EngineObject.h"
 #include "engine/routines/RoutineHandle.h"
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 
@@ -69,6 +71,27 @@ private:
     friend class Runtime;
     friend class ContactReceivers;
 
+    // The per-frame hooks a class overrides: the frame loop calls only those, the others doing
+    // nothing. Classes made other than through AddComponent keep all of them.
+    enum FrameHook : uint8_t {
+        FixedUpdateHook = 1,
+        UpdateHook = 2,
+        LateUpdateHook = 4,
+        OnGUIHook = 8,
+        AllFrameHooks = 15,
+    };
+    template <class T> static constexpr uint8_t FrameHooksOf();
+    // &T::Update is Component's own hook unless T or a class between overrides it; an override
+    // that may not be named here resolves to the fallback and counts as kept.
+    template <class T> static auto FixedUpdateOf(int) -> decltype(&T::FixedUpdate);
+    template <class T> static void FixedUpdateOf(...);
+    template <class T> static auto UpdateOf(int) -> decltype(&T::Update);
+    template <class T> static void UpdateOf(...);
+    template <class T> static auto LateUpdateOf(int) -> decltype(&T::LateUpdate);
+    template <class T> static void LateUpdateOf(...);
+    template <class T> static auto OnGUIOf(int) -> decltype(&T::OnGUI);
+    template <class T> static void OnGUIOf(...);
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -78,7 +101,17 @@ private:
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     long updateSlot_ = -1; // position in the runtime's list of enabled components
+    uint8_t frameHooks_ = AllFrameHooks;
 };
+
+template <class T> constexpr uint8_t Component::FrameHooksOf() {
+    using Own = void (Component::*)();
+    auto kept = [](bool own, FrameHook hook) { return own ? 0 : static_cast<int>(hook); };
+    return static_cast<uint8_t>(kept(std::is_same_v<decltype(FixedUpdateOf<T>(0)), Own>, FixedUpdateHook) |
+                                kept(std::is_same_v<decltype(UpdateOf<T>(0)), Own>, UpdateHook) |
+                                kept(std::is_same_v<decltype(LateUpdateOf<T>(0)), Own>, LateUpdateHook) |
+                                kept(std::is_same_v<decltype(OnGUIOf<T>(0)), Own>, OnGUIHook));
+}
 
 } // namespace Engine
 

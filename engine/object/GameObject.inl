@@ -24,6 +24,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->frameHooks_ = Component::FrameHooksOf<T>();
     Attach(std::move(component));
     return raw;
 }

@@ -266,11 +266,11 @@ void Runtime::RunPendingStarts() {
     }
 }
 
-void Runtime::ForEachEnabled(void (Component::*hook)(), const char* name) {
+void Runtime::ForEachEnabled(void (Component::*hook)(), uint8_t which, const char* name) {
     size_t count = enabled_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = enabled_[i];
-        if (c && c->started_) {
+        if (c && c->started_ && (c->frameHooks_ & which)) {
             Call(*c, name, [c, hook] { (c->*hook)(); });
         }
     }
@@ -432,7 +432,7 @@ void Runtime::ProcessSceneOperations() {
 void Runtime::RunFixedSteps() {
     timer_.AccumulateFixedTime();
     while (timer_.EnterFixedStep()) {
-        ForEachEnabled(&Component::FixedUpdate, "FixedUpdate");
+        ForEachEnabled(&Component::FixedUpdate, Component::FixedUpdateHook, "FixedUpdate");
         for (auto* s : std::vector<FrameSystem*>(systems_)) {
             s->AfterFixedUpdate();
         }
@@ -452,16 +452,16 @@ void Runtime::Step() {
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
-    ForEachEnabled(&Component::Update, "Update");
+    ForEachEnabled(&Component::Update, Component::UpdateHook, "Update");
     routines_.ResumeFrameWaits();
     for (auto* s : std::vector<FrameSystem*>(systems_)) {
         s->Animate();
     }
-    ForEachEnabled(&Component::LateUpdate, "LateUpdate");
+    ForEachEnabled(&Component::LateUpdate, Component::LateUpdateHook, "LateUpdate");
     for (auto* s : std::vector<FrameSystem*>(systems_)) {
         s->Render();
     }
-    ForEachEnabled(&Component::OnGUI, "OnGUI");
+    ForEachEnabled(&Component::OnGUI, Component::OnGUIHook, "OnGUI");
     for (auto* s : std::vector<FrameSystem*>(systems_)) {
         s->Gui();
     }

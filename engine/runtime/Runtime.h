@@ -156,7 +156,8 @@ private:
     template <class F> void Call(Component& component, const char* hook, F&& call);
     void Awaken(Component& component);
     void RunPendingStarts();
-    void ForEachEnabled(void (Component::*hook)(), const char* name);
+    // Calls the hook on every started enabled component whose class overrides it (`which`).
+    void ForEachEnabled(void (Component::*hook)(), uint8_t which, const char* name);
     void RunFixedSteps();
     void ProcessSceneOperations();
     void ProcessDestroyQueue();

@@ -72,6 +72,32 @@ TEST_F(FrameOrderTest, HooksAndRoutinesRunInTheEngineOrder) {
     EXPECT_TRUE(calls.empty());
 }
 
+// Classes that override some of the per-frame hooks, in their own class or a base, in any access.
+class UpdatesOnly : public Component {
+protected:
+    void Update() override { calls.push_back("u.Update"); }
+};
+class InheritsUpdate : public UpdatesOnly {
+public:
+    void LateUpdate() override { calls.push_back("i.LateUpdate"); }
+};
+class Plain : public Component {};
+class BelowPlain final : public Plain {
+    void FixedUpdate() override { calls.push_back("b.FixedUpdate"); }
+    void OnGUI() override { calls.push_back("b.OnGUI"); }
+};
+
+TEST_F(FrameOrderTest, EachOverriddenFrameHookRunsWhereverTheOverrideIsDeclared) {
+    auto* object = GameObject::Create("a");
+    object->AddComponent<BelowPlain>();
+    object->AddComponent<Plain>();
+    object->AddComponent<InheritsUpdate>();
+    object->AddComponent<UpdatesOnly>();
+    test.Frame(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.FixedUpdate", "u.Update", "u.Update", "i.LateUpdate",
+                                               "b.OnGUI"}));
+}
+
 TEST_F(FrameOrderTest, DeactivationDisablesAndReactivationEnablesWithoutASecondStart) {
     auto* object = GameObject::Create("a");
     object->AddComponent<Recorder>();
