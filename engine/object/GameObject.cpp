@@ -1,6 +1,7 @@
 #include "engine/object/GameObject.h"
 
 #include "engine/log/Log.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/transform/Transform.h"
 
@@ -16,6 +17,7 @@ GameObject::~GameObject() {
     while (!components_.empty()) {
         components_.pop_back();
     }
+    HierarchyVersion::Bump();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -46,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyVersion::Bump();
     Runtime::Current().OnComponentAttached(ref);
 }
 
@@ -109,6 +112,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Transform::WorldPose pose = transform_->CaptureWorldPose();
     std::unique_ptr<GameObject> owned = Detach();
     parent_ = parent;
+    HierarchyVersion::Bump();
     if (parent) {
         parent->children_.push_back(std::move(owned));
         if (scene_ != parent->scene_) {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/transform/Transform.h"
@@ -10,12 +11,19 @@
 namespace Engine {
 
 Rigidbody* Collider::attachedRigidbody() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (attachedVersion_ == version) {
+        return attached_;
+    }
+    attached_ = nullptr;
     for (GameObject* object = gameObject(); object; object = object->parent()) {
         if (auto* body = object->GetComponent<Rigidbody>(); body && body->slot_) {
-            return body;
+            attached_ = body;
+            break;
         }
     }
-    return nullptr;
+    attachedVersion_ = version;
+    return attached_;
 }
 
 Vector3 Collider::chainScale() const {

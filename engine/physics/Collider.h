@@ -5,6 +5,8 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/render/Bounds.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Rigidbody;
@@ -17,7 +19,8 @@ class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
-    // The enabled rigid body on this object or the nearest ancestor that has one.
+    // The enabled rigid body on this object or the nearest ancestor that has one (the first
+    // rigid body of each object counts), found again only after the hierarchy changed.
     Rigidbody* attachedRigidbody() const;
     // The world box around the shape.
     Bounds bounds() const;
@@ -36,6 +39,8 @@ private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
     void* slot_ = nullptr; // the world's record while registered
+    mutable Rigidbody* attached_ = nullptr;
+    mutable uint64_t attachedVersion_ = 0; // the HierarchyVersion attached_ was found at
 };
 
 } // namespace Engine

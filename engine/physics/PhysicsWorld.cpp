@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/object/HierarchyVersion.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -180,6 +181,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     slot->id = body.GetInstanceID();
     body.slot_ = slot.get();
     impl_->bodies.push_back(std::move(slot));
+    HierarchyVersion::Bump(); // colliders at and below it now move with it
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -196,6 +198,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         impl_->world.removeRigidBody(slot->body.get());
     }
     body.slot_ = nullptr;
+    HierarchyVersion::Bump();
     std::erase_if(impl_->bodies, [slot](const auto& b) { return b.get() == slot; });
 }
 

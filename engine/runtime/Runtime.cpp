@@ -4,6 +4,7 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/RunPreferences.h"
 #include "engine/resources/ResourceCache.h"
@@ -344,6 +345,7 @@ void Runtime::DestroyTree(GameObject& object) {
     for (auto& ref : components) {
         if (Component* c = ref.Get(); c && !c->destroyed_) {
             c->destroyed_ = true;
+            HierarchyVersion::Bump();
             if (c->awoken_) {
                 Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
             }
@@ -370,12 +372,14 @@ void Runtime::ProcessDestroyQueue() {
             routines_.StopAll(c);
             DisableComponent(*c);
             c->destroyed_ = true;
+            HierarchyVersion::Bump();
             if (c->awoken_) {
                 Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
             }
             routines_.StopAll(c);
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            HierarchyVersion::Bump();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();

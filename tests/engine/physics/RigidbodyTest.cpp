@@ -138,6 +138,40 @@ TEST(RigidbodyTest, FrozenAxesStayPut) {
     EXPECT_EQ(ball->transform().rotation(), Quaternion::identity());
 }
 
+// The collider's rigid body, asked after each change of what it depends on.
+TEST(RigidbodyTest, AttachedBodyFollowsBodiesComingAndGoingAndReparenting) {
+    PhysicsScene scene;
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* other = GameObject::Create("other");
+    BoxCollider* box = PhysicsScene::Box("box", {0, 0, 0}, {1, 1, 1});
+    box->transform().SetParent(&holder->transform());
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+
+    auto* held = holder->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), held);
+    held->SetEnabled(false);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    held->SetEnabled(true);
+    EXPECT_EQ(box->attachedRigidbody(), held);
+
+    box->transform().SetParent(&other->transform());
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    box->transform().SetParent(&holder->transform());
+    EXPECT_EQ(box->attachedRigidbody(), held);
+
+    auto* own = box->gameObject()->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), own);
+    Destroy(own);
+    scene.Steps(1);
+    EXPECT_EQ(box->attachedRigidbody(), held);
+    holder->SetActive(false);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    holder->SetActive(true);
+    Destroy(held);
+    scene.Steps(1);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 // Boxes tumbling onto a floor and onto each other.
 std::vector<float> Tumble() {
     PhysicsScene scene;
