@@ -132,6 +132,17 @@ void Runtime::RemoveSystem(FrameSystem* system) {
     std::erase(systems_, system);
 }
 
+void Runtime::ForEachSystem(void (FrameSystem::*phase)()) {
+    // Through a copy, as a phase may add or remove systems; one removed meanwhile (its owner may be
+    // gone with it) is skipped, one added meanwhile waits for the next phase.
+    const std::vector<FrameSystem*> systems(systems_);
+    for (FrameSystem* s : systems) {
+        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) {
+            (s->*phase)();
+        }
+    }
+}
+
 void Runtime::SetHttpClient(std::unique_ptr<HttpClient> client) {
     if (http_) {
         RemoveSystem(http_.get());
@@ -437,9 +448,7 @@ void Runtime::RunFixedSteps() {
     timer_.AccumulateFixedTime();
     while (timer_.EnterFixedStep()) {
         ForEachEnabled(&Component::FixedUpdate, Component::FixedUpdateHook, "FixedUpdate");
-        for (auto* s : std::vector<FrameSystem*>(systems_)) {
-            s->AfterFixedUpdate();
-        }
+        ForEachSystem(&FrameSystem::AfterFixedUpdate);
         routines_.ResumeFixedUpdate();
         timer_.LeaveFixedStep();
         RunPendingStarts();
@@ -450,34 +459,24 @@ void Runtime::Step() {
     timer_.BeginFrame();
 
     ProcessSceneOperations();
-    for (auto* s : std::vector<FrameSystem*>(systems_)) {
-        s->BeginFrame();
-    }
+    ForEachSystem(&FrameSystem::BeginFrame);
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
     ForEachEnabled(&Component::Update, Component::UpdateHook, "Update");
     routines_.ResumeFrameWaits();
-    for (auto* s : std::vector<FrameSystem*>(systems_)) {
-        s->Animate();
-    }
+    ForEachSystem(&FrameSystem::Animate);
     ForEachEnabled(&Component::LateUpdate, Component::LateUpdateHook, "LateUpdate");
-    for (auto* s : std::vector<FrameSystem*>(systems_)) {
-        s->Render();
-    }
+    ForEachSystem(&FrameSystem::Render);
     ForEachEnabled(&Component::OnGUI, Component::OnGUIHook, "OnGUI");
-    for (auto* s : std::vector<FrameSystem*>(systems_)) {
-        s->Gui();
-    }
+    ForEachSystem(&FrameSystem::Gui);
     routines_.ResumeEndOfFrame();
     for (auto& unload : std::exchange(scenes_->unloads, {})) {
         Detail::UnloadScene(*this, unload.scene);
         unload.operation->Complete();
     }
     ProcessDestroyQueue();
-    for (auto* s : std::vector<FrameSystem*>(systems_)) {
-        s->EndFrame();
-    }
+    ForEachSystem(&FrameSystem::EndFrame);
     CompactEnabled();
     // Every change of the frame reaches the disk in one transaction, so a kill loses at most the
     // frame it happens in.

@@ -158,6 +158,7 @@ private:
     void RunPendingStarts();
     // Calls the hook on every started enabled component whose class overrides it (`which`).
     void ForEachEnabled(void (Component::*hook)(), uint8_t which, const char* name);
+    void ForEachSystem(void (FrameSystem::*phase)());
     void RunFixedSteps();
     void ProcessSceneOperations();
     void ProcessDestroyQueue();

@@ -4,6 +4,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,44 @@ TEST_F(FrameOrderTest, SlowFramesAreCappedAtTheMaximumDelta) {
     test.Frame(5.0);
     EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-6);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 5.0f, 1e-6);
+}
+
+// A system's phase may end another system (its owner destroyed with it): the one ended is not
+// called again, in that phase or later; a system added during a phase joins from the next one.
+TEST_F(FrameOrderTest, ASystemEndedByAnotherInTheSamePhaseIsNotCalled) {
+    struct Noted : FrameSystem {
+        std::vector<std::string>* log;
+        std::string name;
+        Noted(std::vector<std::string>& l, std::string n) : log(&l), name(std::move(n)) {}
+        void BeginFrame() override { log->push_back(name + ".BeginFrame"); }
+        void Animate() override { log->push_back(name + ".Animate"); }
+    };
+    struct Ender : FrameSystem {
+        std::unique_ptr<Noted>* victim;
+        std::unique_ptr<Noted>* late;
+        std::vector<std::string>* log;
+        void BeginFrame() override {
+            if (*victim) {
+                Runtime::Current().RemoveSystem(victim->get());
+                victim->reset();
+                *late = std::make_unique<Noted>(*log, "late");
+                Runtime::Current().AddSystem(late->get());
+            }
+        }
+    };
+    std::vector<std::string> log;
+    auto victim = std::make_unique<Noted>(log, "victim");
+    std::unique_ptr<Noted> late;
+    Ender ender;
+    ender.victim = &victim;
+    ender.late = &late;
+    ender.log = &log;
+    Runtime::Current().AddSystem(&ender);
+    Runtime::Current().AddSystem(victim.get());
+    test.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Animate"}));
+    Runtime::Current().RemoveSystem(&ender);
+    Runtime::Current().RemoveSystem(late.get());
 }
 
 } // namespace
