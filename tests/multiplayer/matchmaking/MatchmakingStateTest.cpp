@@ -33,6 +33,14 @@ void NetworkFrame(MainSceneMatch& game) {
     Engine::FindObjectOfType<Multi::PUNWrapper>()->client().WaitForProgress(0.001);
 }
 
+// Network frames until the room transport has connected (at most 2,000 of them).
+void WaitForConnection(MainSceneMatch& game) {
+    auto* coordinator = Manager::Get<MultiplayerManager>();
+    for (int i = 0; i < 2000 && !coordinator->CheckConnection(); ++i) {
+        NetworkFrame(game);
+    }
+}
+
 // Notes the payloads of the given types raised on the game's bus, by type name.
 std::vector<std::string>& Noted(const std::vector<const Engine::Type*>& types) {
     static std::vector<std::string> noted;
@@ -51,9 +59,7 @@ TEST(MatchmakingStateTest, ALoneSearcherSeesMadeUpOpponentsThenMeetsTheBotAndThe
     Tools::Rooms::RoomServerThread server;
     MainSceneMatch game("127.0.0.1:" + std::to_string(server.port()));
     auto* coordinator = Manager::Get<MultiplayerManager>();
-    for (int i = 0; i < 2000 && !coordinator->CheckConnection(); ++i) {
-        NetworkFrame(game);
-    }
+    WaitForConnection(game);
     ASSERT_TRUE(coordinator->CheckConnection()) << "the room transport connected";
     Testing::LogCapture log;
     auto& noted = Noted({&Engine::Type::Of<Events::JoinedRoomEvent>(), &Engine::Type::Of<Events::LeftRoomEvent>()});
@@ -122,9 +128,7 @@ TEST(MatchmakingStateTest, CancelDepartureAndDisconnectionReturnToTheMenu) {
         Tools::Rooms::RoomServerThread server;
         MainSceneMatch game("127.0.0.1:" + std::to_string(server.port()));
         auto* coordinator = Manager::Get<MultiplayerManager>();
-        for (int i = 0; i < 2000 && !coordinator->CheckConnection(); ++i) {
-            NetworkFrame(game);
-        }
+        WaitForConnection(game);
         ASSERT_TRUE(coordinator->CheckConnection()) << "the room transport connected";
         auto& noted = Noted({&Engine::Type::Of<Events::StopRoomSearchEvent>()});
         game.machine->PushState<MatchmakingState>();
