@@ -99,6 +99,10 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     GameObject* nickname = ViewLayout::Anchored("NicknameText", header, {0, 0}, {0.6f, 1}, {40, 0}, {0, 0});
     connector->NicknameText = ViewLayout::AddLabel(nickname, "", 44, Color::white(), TextAnchor::MiddleLeft);
     connector->NicknameText.Get()->fontStyle = Engine::FontStyle::Bold;
+    // A long name shrinks to fit the header (a default one holds a 32-digit id).
+    connector->NicknameText.Get()->resizeTextForBestFit = true;
+    connector->NicknameText.Get()->resizeTextMinSize = 22;
+    connector->NicknameText.Get()->resizeTextMaxSize = 44;
     GameObject* trophy = ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-300, -36}, {-228, 36});
     auto* trophyPicture = ViewLayout::AddImage(trophy, Color::white());
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
