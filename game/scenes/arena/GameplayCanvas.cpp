@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyHeldTouch.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/arena/MatchHud.h"
@@ -116,6 +117,14 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     analog->Value = assets.stickInput;
     analog->canvas = assets.gameplayCanvas;
     analog->knob = Engine::GetRectTransform(knob);
+    // On a desktop, keys held stand in for the thumbs: W A S D or the arrows on the stick, space
+    // on the jump button, J or return on the attack button.
+    using Engine::KeyCode;
+    auto* stickKeys = stick->AddComponent<Engine::KeyHeldTouch>();
+    stickKeys->up = {KeyCode::W, KeyCode::UpArrow};
+    stickKeys->down = {KeyCode::S, KeyCode::DownArrow};
+    stickKeys->left = {KeyCode::A, KeyCode::LeftArrow};
+    stickKeys->right = {KeyCode::D, KeyCode::RightArrow};
 
     Backing(controls, "JumpBacking", {1, 0}, {210, 210}, {-210, 210}, disc);
     GameObject* jump = Anchored("JumpButton", controls, {1, 0}, {210, 210}, {-210, 210});
@@ -124,6 +133,7 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     jumpHold->baseColor = Color(1, 1, 1, 0.55f);
     jumpHold->pressedColor = Color(1, 0.9f, 0.4f, 0.85f);
     assets.jumpButton->SetValue(jumpHold);
+    jump->AddComponent<Engine::KeyHeldTouch>()->keys = {KeyCode::Space};
 
     // Swinging: a press swings, holding keeps swinging at the weapon's pace.
     Backing(controls, "AttackBacking", {1, 0}, {250, 250}, {-480, 190}, disc);
@@ -137,6 +147,7 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     swing->RepeatButton = attackHold;
     swing->PressedEvent = assets.attackPressed;
     swing->PressingEvent = assets.attackPressing;
+    attack->AddComponent<Engine::KeyHeldTouch>()->keys = {KeyCode::J, KeyCode::Return};
     attack->SetActive(true);
     return root;
 }
