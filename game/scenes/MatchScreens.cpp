@@ -5,7 +5,6 @@
 #include "core/states/StateMachineManager.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
-#include "economy/rewards/CurrencyRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "game/DirectMatch.h"
@@ -13,8 +12,8 @@
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/RegisteredAsset.h"
-#include "gameplay/match/GameplayState.h"
 #include "gameplay/items/ItemType.h"
+#include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
 #include "multiplayer/matchmaking/MatchmakingState.h"
@@ -66,8 +65,9 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     AddState<States::ClaimRewardsState>(states);
 }
 
-void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
-                          const MatchAssets& assets, const MatchTransports& transports) {
+void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine,
+                          const DataAssetsManager& registry, const MatchAssets& assets,
+                          const MatchTransports& transports) {
     auto* matchmaking = AddState<Multi::MatchmakingState>(stateMachine.gameObject());
     matchmaking->OponentFoundEvent = assets.opponentFounded;
     matchmaking->GameConfig = assets.gameConfig;
@@ -77,18 +77,12 @@ void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, c
     matchmaking->menuState = &Engine::Type::Of<MainMenu::MenuState>();
 }
 
-void AddRewardKinds(DataAssetsManager& registry) {
-    registry.AssetCategories.push_back({RewardTypesCategory,
-                                        {{"Soft", std::make_shared<Rewards::CurrencyRewardType>("Soft")},
-                                         {"Hard", std::make_shared<Rewards::CurrencyRewardType>("Hard")}}});
-}
-
 } // namespace Game
 
 namespace Game {
 
-void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex, const MatchAssets& assets,
-                    Multi::NoMultiPlaceholder* bot) {
+void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex,
+                    const MatchAssets& assets, Multi::NoMultiPlaceholder* bot) {
     stateMachine.startingState = stateMachine.gameObject()->GetComponentInChildren<MainMenu::MenuState>(true);
     auto* start = Engine::GameObject::CreateWith<DirectMatch>("DirectMatch")->GetComponent<DirectMatch>();
     start->arenaIndex = arenaIndex;

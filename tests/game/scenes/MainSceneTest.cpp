@@ -57,6 +57,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "ArenaUnlockManager",
                                                "UI.GemSpritesManager",
                                                "MultiplayerManager",
+                                               "Gameplay.TalloSoftCurrencyManager",
+                                               "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
