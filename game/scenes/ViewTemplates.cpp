@@ -18,8 +18,12 @@
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/popups/SupportState.h"
+#include "ui/popups/UniversalPopupState.h"
+#include "ui/popups/UniversalPopupTemplates.h"
 #include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
 
@@ -32,19 +36,25 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::TabButtonTemplatePath, MainMenu::BuildTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::LastTabButtonTemplatePath, MainMenu::BuildLastTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
-    Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate,
+                                      MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
-    Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate, Multi::BuildMatchmakingStateView);
+    Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate,
+                                      Multi::BuildMatchmakingStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
-    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate,
+                                      States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::rewardRowTemplate,
+                                      States::BuildRewardRowView);
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
                                       States::BuildClaimRerollableChestStateView);
-    Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate,
+                                      Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
 }
 
