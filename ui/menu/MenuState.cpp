@@ -3,14 +3,17 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
 #include "core/managers/Manager.h"
+#include "core/states/StateMachineManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/audio/AudioManager.h"
 #include "services/rankings/RankingsManager.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/INamedState.h"
 #include "ui/menu/SubMenuStartParameter.h"
 
@@ -49,7 +52,13 @@ void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParame
     // A new view holds no bar yet: build it whatever the count was.
     hasSubStates = false;
     InitSubstates();
-    // No nickname popup exists in this game yet, so the view has no edit button.
+    if (Engine::Button* edit = connector()->editNicknameButton.Get()) {
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*edit, [] {
+            if (auto* machine = Manager::Get<Common::Managers::StateMachineManager>()) {
+                machine->PushState<ChangeNicknameState>();
+            }
+        });
+    }
     if (auto* audio = Manager::Get<AudioManager>()) {
         audio->PlayAudioLoop(MenuMusic);
     }
@@ -99,7 +108,8 @@ void MenuState::InitSubstates() {
     for (size_t i = 0; i < subStates.size(); ++i) {
         INamedState* tab = Named(subStates[i].Get());
         if (!tab) {
-            Engine::Log::Error("MenuState: the child state " + Engine::Type::OfObject(*subStates[i].Get()).FullName() +
+            Engine::Log::Error("MenuState: the child state " +
+                               Engine::Type::OfObject(*subStates[i].Get()).FullName() +
                                " is no main-menu tab");
             continue;
         }
@@ -174,7 +184,8 @@ void MenuState::PushState(int index, bool hightlight) {
     TimeValue = 0;
     isAnimating = true;
     const float width = view->Content() ? view->Content()->rect().width : 0;
-    ConnectorsDirections = oldPosition < index ? Engine::Vector2{-width, width} : Engine::Vector2{width, -width};
+    ConnectorsDirections =
+        oldPosition < index ? Engine::Vector2{-width, width} : Engine::Vector2{width, -width};
     SetX(oldConnector.Get(), 0);
     SetX(newConnector.Get(), ConnectorsDirections.y);
 }
