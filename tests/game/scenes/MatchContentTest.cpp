@@ -13,9 +13,9 @@
 #include "game/GameContent.h"
 #include "game/scenes/MainScene.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
