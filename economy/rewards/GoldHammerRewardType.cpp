@@ -7,7 +7,7 @@
 #include "economy/items/ItemsManager.h"
 #include "engine/log/Log.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponData.h"
 
 namespace Rewards {
 
