@@ -19,9 +19,7 @@ void CurrencyItemUI::Start() {
 }
 
 void CurrencyItemUI::Init(ICurrency* shown, std::function<void()> onAdd) {
-    currency_ = shown;
-    previousAmount = -1;
-    Refresh();
+    Follow(shown);
     Engine::Button* button = addButton.Get();
     if (!button) {
         return;
@@ -39,15 +37,24 @@ void CurrencyItemUI::Init(ICurrency* shown, std::function<void()> onAdd) {
     }
 }
 
-void CurrencyItemUI::Update() {
-    Refresh();
+void CurrencyItemUI::OnDestroy() {
+    Follow(nullptr);
 }
 
-void CurrencyItemUI::Refresh() {
-    if (!currency_) {
-        return;
+void CurrencyItemUI::Follow(ICurrency* shown) {
+    const auto listener = ICurrency::BalanceListener::Bind(this, &CurrencyItemUI::Show);
+    if (currency_) {
+        currency_->RemoveCurrencyAmountChangeListener(listener);
     }
-    const int32_t amount = currency_->GetCurrencyAmount();
+    currency_ = shown;
+    previousAmount = -1;
+    if (currency_) {
+        currency_->AddCurrencyAmountChangeListener(listener);
+        Show(currency_->GetCurrencyAmount());
+    }
+}
+
+void CurrencyItemUI::Show(int32_t amount) {
     if (amount == previousAmount) {
         return;
     }

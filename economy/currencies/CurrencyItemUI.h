@@ -19,14 +19,14 @@ namespace Gameplay {
 class CurrencyAsset;
 class ICurrency;
 
-// A currency's balance with its picture, its name and a plus button that offers ways to get more
-// (the header's currencies). The amount is rewritten only when the balance changed.
+// A currency's balance with its picture and a plus button that offers ways to get more (the
+// header's currencies). It reads the balance once when shown and then follows the currency's
+// change notification; the amount is rewritten only when the balance changed.
 class CurrencyItemUI : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> amountText;
     Engine::Ref<Engine::Button> addButton;
     Engine::Ref<Engine::Image> image;
-    Engine::Ref<Engine::Text> nameText;
     // Scene data: the currency shown.
     std::shared_ptr<CurrencyAsset> currencyAsset;
     // Without an add action the plus button is hidden.
@@ -39,10 +39,11 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    void OnDestroy() override;
 
 private:
-    void Refresh();
+    void Show(int32_t amount);
+    void Follow(ICurrency* shown);
 
     ICurrency* currency_ = nullptr;
     int32_t previousAmount = -1;
