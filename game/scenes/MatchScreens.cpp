@@ -65,9 +65,8 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     AddState<States::ClaimRewardsState>(states);
 }
 
-void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine,
-                          const DataAssetsManager& registry, const MatchAssets& assets,
-                          const MatchTransports& transports) {
+void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                          const MatchAssets& assets, const MatchTransports& transports) {
     auto* matchmaking = AddState<Multi::MatchmakingState>(stateMachine.gameObject());
     matchmaking->OponentFoundEvent = assets.opponentFounded;
     matchmaking->GameConfig = assets.gameConfig;
@@ -81,8 +80,8 @@ void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine,
 
 namespace Game {
 
-void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex,
-                    const MatchAssets& assets, Multi::NoMultiPlaceholder* bot) {
+void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex, const MatchAssets& assets,
+                    Multi::NoMultiPlaceholder* bot) {
     stateMachine.startingState = stateMachine.gameObject()->GetComponentInChildren<MainMenu::MenuState>(true);
     auto* start = Engine::GameObject::CreateWith<DirectMatch>("DirectMatch")->GetComponent<DirectMatch>();
     start->arenaIndex = arenaIndex;

@@ -20,12 +20,11 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
                      const MatchAssets& assets);
 // The matchmaking screen below the state machine, wired to the opponent-found signal, the selected
 // arena, the weapon item type, both transports and the main menu it returns to.
-void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine,
-                          const DataAssetsManager& registry, const MatchAssets& assets,
-                          const MatchTransports& transports);
+void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
+                          const MatchAssets& assets, const MatchTransports& transports);
 // A start straight into a match against the bot in that arena: the main menu is the first screen
 // (instead of the loading screen) and the match's start (DirectMatch) follows it.
-void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex,
-                    const MatchAssets& assets, Multi::NoMultiPlaceholder* bot);
+void AddDirectMatch(Common::Managers::StateMachineManager& stateMachine, int arenaIndex, const MatchAssets& assets,
+                    Multi::NoMultiPlaceholder* bot);
 
 } // namespace Game

@@ -36,16 +36,14 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::TabButtonTemplatePath, MainMenu::BuildTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::LastTabButtonTemplatePath, MainMenu::BuildLastTabButtonView);
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
-    Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate,
-                                      MainMenu::BuildArenaSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
-    Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate,
-                                      Multi::BuildMatchmakingStateView);
+    Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate, Multi::BuildMatchmakingStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
     Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate,
                                       States::BuildClaimRewardsStateView);
@@ -53,8 +51,7 @@ void RegisterViewTemplates() {
                                       States::BuildRewardRowView);
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
                                       States::BuildClaimRerollableChestStateView);
-    Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate,
-                                      Common::GameUI::BuildRateUsStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
 }
 

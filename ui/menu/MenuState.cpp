@@ -114,8 +114,7 @@ void MenuState::InitSubstates() {
     for (size_t i = 0; i < subStates.size(); ++i) {
         INamedState* tab = Named(subStates[i].Get());
         if (!tab) {
-            Engine::Log::Error("MenuState: the child state " +
-                               Engine::Type::OfObject(*subStates[i].Get()).FullName() +
+            Engine::Log::Error("MenuState: the child state " + Engine::Type::OfObject(*subStates[i].Get()).FullName() +
                                " is no main-menu tab");
             continue;
         }
@@ -190,8 +189,7 @@ void MenuState::PushState(int index, bool hightlight) {
     TimeValue = 0;
     isAnimating = true;
     const float width = view->Content() ? view->Content()->rect().width : 0;
-    ConnectorsDirections =
-        oldPosition < index ? Engine::Vector2{-width, width} : Engine::Vector2{width, -width};
+    ConnectorsDirections = oldPosition < index ? Engine::Vector2{-width, width} : Engine::Vector2{width, -width};
     SetX(oldConnector.Get(), 0);
     SetX(newConnector.Get(), ConnectorsDirections.y);
 }

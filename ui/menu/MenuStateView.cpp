@@ -63,8 +63,7 @@ TabElementButton* BuildButton(GameObject* root) {
     markRect->SetAnchorMax({1, 1});
     markRect->SetAnchoredPosition({-26, -26});
     ViewLayout::AddImage(mark, Color(0.95f, 0.25f, 0.25f, 1))->raycastTarget = false;
-    ViewLayout::AddLabel(ViewLayout::Stretched("Label", mark), "!", 26, Color::white(),
-                         TextAnchor::MiddleCenter);
+    ViewLayout::AddLabel(ViewLayout::Stretched("Label", mark), "!", 26, Color::white(), TextAnchor::MiddleCenter);
     mark->SetActive(false);
     tab->ExclamationMark = mark;
     return tab;
@@ -136,14 +135,12 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
     trophyPicture->preserveAspect = true;
     trophyPicture->raycastTarget = false;
-    GameObject* trophies =
-        ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-215, 0}, {-40, 0});
+    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-215, 0}, {-40, 0});
     connector->TrophiesCountText =
         ViewLayout::AddLabel(trophies, "0", 48, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
     connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
 
-    GameObject* content =
-        ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
+    GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
     content->AddComponent<Engine::RectMask2D>();
     connector->_Content = Engine::GetRectTransform(content);
     connector->_FullContent = Engine::GetRectTransform(ViewLayout::Stretched("FullContent", content));
@@ -153,8 +150,8 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     GameUI::ColorController::Add(bar, "menu.bar");
     connector->ButtonsParent = Engine::GetRectTransform(bar);
     connector->TabsController = bar->AddComponent<TabsController>();
-    connector->TabsController.Get()->animationCurve =
-        Common::Behaviours::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}}); // eases out
+    connector->TabsController.Get()->animationCurve = Common::Behaviours::AnimationCurve(
+        {{0, 0, 0, 2}, {1, 1, 0, 0}}); // eases out
     connector->ButtonTabTemplate = Engine::Resources::Load<Engine::Prefab>(TabButtonTemplatePath);
     connector->ButtonLastTabTemplate = Engine::Resources::Load<Engine::Prefab>(LastTabButtonTemplatePath);
     connector->QuestTabTemplate = Engine::Resources::Load<Engine::Prefab>(QuestTabTemplatePath);
