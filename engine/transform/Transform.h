@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 
-#include <atomic>
 #include <cstdint>
 
 namespace Engine {
@@ -87,17 +86,17 @@ public:
     // A count that moves at every write of any transform's local position, rotation or scale:
     // what was worked out from a transform's chain of parents holds while every transform of the
     // chain has `changedAt()` at or below the count read when it was worked out. One count for
-    // every runtime of the process, as the hierarchy's.
-    static uint64_t ChangeCount() { return changes_.load(std::memory_order_relaxed); }
+    // each thread (a runtime and its objects live on one), so a write costs no atomic operation.
+    static uint64_t ChangeCount() { return changes_; }
     // The count of this transform's last write.
     uint64_t changedAt() const { return changedAt_; }
     // Whether none of this transform and its parents was written after `count`.
     bool ChainUnchangedSince(uint64_t count) const;
 
 private:
-    void Changed() { changedAt_ = changes_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    void Changed() { changedAt_ = ++changes_; }
 
-    static inline std::atomic<uint64_t> changes_{1};
+    static inline thread_local uint64_t changes_ = 1;
     uint64_t changedAt_ = ChangeCount();
     Vector3 localPosition_;
     Quaternion localRotation_;
