@@ -17,10 +17,11 @@ struct MatchTransports;
 inline constexpr const char* RewardTypesCategory = "RewardTypes";
 
 // The match's screens below the state machine, wired to the match's shared assets: the gameplay
-// screen and the summary, both returning to the main menu, and the screens the summary queues on
-// the way back (the rewards, the after-win chest, the rate-us popup).
+// screen and the summary, both returning to the main menu (the summary handed to the match
+// coordinator), and the screens the summary queues on the way back (the rewards, the after-win
+// chest, the rate-us popup).
 void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
-                     const MatchAssets& assets);
+                     const MatchAssets& assets, const MatchTransports& transports);
 // The reward kinds the match rewards name in the settings: the two currencies, "Soft" and "Hard".
 // Before the registry's initialisation.
 void AddRewardKinds(DataAssetsManager& registry);
