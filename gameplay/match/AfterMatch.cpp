@@ -5,8 +5,7 @@
 #include "core/states/StateMachineManager.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/chests/ClaimRerollableChestState.h"
-#include "economy/currencies/AbstractSoftCurrencyManager.h"
-#include "economy/currencies/HardCurrencyManager.h"
+#include "economy/currencies/CurrencyBalances.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/LootModule.h"
@@ -30,12 +29,6 @@ template <class T> T* Module() {
     return model ? model->FindModule<T>() : nullptr;
 }
 
-// The balance of the currency service of that type; 0 without one.
-template <class T> int32_t Balance() {
-    const T* currency = Manager::Get<T>();
-    return currency ? currency->GetCurrencyAmount() : 0;
-}
-
 } // namespace
 
 RewardList Rewards(const MatchDecision& decision, int32_t arenaIndex) {
@@ -55,10 +48,8 @@ Events::CurrencyFigures Currencies(const RewardList& rewards, float softMultipli
             silverDelta = static_cast<int32_t>(std::nearbyint(softMultiplier * reward->Amount()));
         }
     }
-    return {.Silver = Balance<Gameplay::AbstractSoftCurrencyManager>(),
-            .SilverDelta = silverDelta,
-            .Gold = Balance<Gameplay::HardCurrencyManager>(),
-            .GoldDelta = 0};
+    const Gameplay::CurrencyBalances balances = Gameplay::CurrencyBalances::Current();
+    return {.Silver = balances.soft, .SilverDelta = silverDelta, .Gold = balances.hard, .GoldDelta = 0};
 }
 
 void TryShowRateUs(bool won) {
