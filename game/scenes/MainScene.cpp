@@ -28,7 +28,6 @@
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
-#include "economy/playerinfo/PlayerInfoManager.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
@@ -150,7 +149,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddRewardKinds(*registry);
     AddManager<Chests::ChestManager>(managers);
-    AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
+    AddRankings(managers);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match);

@@ -1,9 +1,10 @@
 #include "ui/menu/MenuState.h"
 
 #include "core/events/UniversalEventsMagistral.h"
-#include "core/events/payloads/EconomyEvents.h"
+#include "core/events/payloads/StandingChangedEvent.h"
 #include "core/managers/Manager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
@@ -45,6 +46,9 @@ Engine::RectTransform* MenuState::Content() const {
 void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) {
     NimboUIState::StartState(std::move(startParameter));
     connector()->Init();
+    if (const auto* standing = Manager::Get<PlayerStandingManager>()) {
+        shownTrophies = standing->Standing().Trophies;
+    }
     SetupTopBar();
     // A new view holds no bar yet: build it whatever the count was.
     hasSubStates = false;
@@ -54,8 +58,8 @@ void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParame
         audio->PlayAudioLoop(MenuMusic);
     }
     DownloadRankings();
-    Bus::Instance().RegisterForEvent<Events::PlayerInfoChangedEvent>(
-        UEM::EventCallback::Bind(this, &MenuState::OnPlayerInfoChanged), Bus::EventLifeTime::All,
+    Bus::Instance().RegisterForEvent<Events::StandingChangedEvent>(
+        UEM::EventCallback::Bind(this, &MenuState::OnStandingChanged), Bus::EventLifeTime::All,
         Bus::ListenerLifeTime::Game);
 }
 
@@ -71,11 +75,13 @@ void MenuState::SetupTopBar() {
         return;
     }
     auto* players = Manager::Get<PlayerInfoManager>();
-    view->SetupTopBar(players ? players->PlayerNickname() : std::string(),
-                      players ? players->LocalPlayerInfo.Trophies() : 0);
+    view->SetupTopBar(players ? players->PlayerNickname() : std::string(), shownTrophies);
 }
 
-void MenuState::OnPlayerInfoChanged(const UEM::EventContext&) {
+void MenuState::OnStandingChanged(const UEM::EventContext& context) {
+    if (auto changed = context.Translate<Events::StandingChangedEvent>()) {
+        shownTrophies = changed->Standing.Trophies;
+    }
     SetupTopBar();
 }
 
@@ -235,8 +241,8 @@ void MenuState::FinishState() {
         open->FinishState();
     }
     CurrentState.Reset();
-    Bus::Instance().UnregisterForEvent<Events::PlayerInfoChangedEvent>(
-        UEM::EventCallback::Bind(this, &MenuState::OnPlayerInfoChanged));
+    Bus::Instance().UnregisterForEvent<Events::StandingChangedEvent>(
+        UEM::EventCallback::Bind(this, &MenuState::OnStandingChanged));
 }
 
 } // namespace MainMenu

@@ -53,6 +53,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.Audio.MixersManager",
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
+                                               "PlayerStandingManager",
                                                "PlayerInfoManager",
                                                "ArenaUnlockManager",
                                                "UI.GemSpritesManager",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/weapons/WeaponStatGemFilter.h"
+#include "gameplay/content/weapons/WeaponStatGemFilter.h"
 
 namespace Weapons {
 

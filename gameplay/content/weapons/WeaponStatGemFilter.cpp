@@ -1,8 +1,8 @@
-#include "gameplay/weapons/WeaponStatGemFilter.h"
+#include "gameplay/content/weapons/WeaponStatGemFilter.h"
 
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include "services/translations/TranslationsManager.h"
 #include "utilities/extensions/StringExtensions.h"

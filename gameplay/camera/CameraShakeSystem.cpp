@@ -1,4 +1,4 @@
-#include "gameplay/crystals/systems/CameraShakeSystem.h"
+#include "gameplay/camera/CameraShakeSystem.h"
 
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/MatchEvents.h"

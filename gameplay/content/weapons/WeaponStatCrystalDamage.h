@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/weapons/WeaponStat.h"
+#include "gameplay/content/weapons/WeaponStat.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
-#include "gameplay/weapons/IDescriptable.h"
+#include "gameplay/content/weapons/IDescriptable.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ class GemType;
 
 namespace Weapons {
 
-class WeaponSkill;
+class IWeaponSkill;
 class WeaponStat;
 
 // The stat set of a weapon. Every figure is folded on demand over a start value: the permanent
@@ -41,9 +41,9 @@ public:
     using Engine::Asset::Asset;
 
     std::vector<std::shared_ptr<Modifier>> _Modifiers;
-    std::vector<std::shared_ptr<WeaponSkill>> _Skills;
+    std::vector<std::shared_ptr<IWeaponSkill>> _Skills;
 
-    const std::vector<std::shared_ptr<WeaponSkill>>& Skills() const { return _Skills; }
+    const std::vector<std::shared_ptr<IWeaponSkill>>& Skills() const { return _Skills; }
 
     // Appends a temporary entry.
     void AddModifier(std::shared_ptr<Modifier> modifier);
@@ -65,7 +65,7 @@ public:
     float GetFlatAttackSpeed() const;
     // Attack speed in play, from 0.
     float GetAttackSpeed() const;
-    // The multiplier of the first soft-multiplier skill, 1 without one.
+    // The multiplier of the first skill that carries one (the soft-multiplier skill), 1 without one.
     float GetSoftMultiplier() const;
     // The descriptions of the permanent entries, then of the skills, with no separator.
     std::string GetDescription() const override;

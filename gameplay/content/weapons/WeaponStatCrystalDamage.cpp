@@ -1,7 +1,7 @@
-#include "gameplay/weapons/WeaponStatCrystalDamage.h"
+#include "gameplay/content/weapons/WeaponStatCrystalDamage.h"
 
 #include "gameplay/content/CrystalType.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <algorithm>
 

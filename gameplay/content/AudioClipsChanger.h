@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
-#include "gameplay/audio/AudioManager.h"
 
+#include <memory>
+#include <string>
 #include <vector>
+
+// A clip by the name that sounds are played by.
+struct StringToAudioClip {
+    std::string audioClipName;
+    std::shared_ptr<Engine::AudioClip> audioClip;
+};
 
 // Clip overrides by name that the sound service applies when an arena or a weapon carrying
 // them is selected.
@@ -11,5 +18,5 @@ class AudioClipsChanger : public Engine::Asset {
 public:
     using Engine::Asset::Asset;
 
-    std::vector<AudioManager::StringToAudioClip> clipsToChange;
+    std::vector<StringToAudioClip> clipsToChange;
 };

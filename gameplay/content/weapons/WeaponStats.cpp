@@ -1,11 +1,12 @@
-#include "gameplay/weapons/WeaponStats.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 
-#include "gameplay/weapons/DescriptionText.h"
-#include "gameplay/weapons/SoftMulitplierSkill.h"
-#include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStat.h"
+#include "gameplay/content/weapons/ChanceModifier.h"
+#include "gameplay/content/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/IWeaponSkill.h"
+#include "gameplay/content/weapons/WeaponStat.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Weapons {
 
@@ -61,7 +62,7 @@ float WeaponStats::Fold(float start, bool inPlay, const Operation& operation) co
         if (!skill) {
             continue;
         }
-        for (const WeaponSkill::ChanceModifier* modifier : skill->Modifiers()) {
+        for (const ChanceModifier* modifier : skill->Modifiers()) {
             apply(modifier->Stat(), modifier->Amount());
         }
     }
@@ -111,8 +112,8 @@ float WeaponStats::GetAttackSpeed() const {
 
 float WeaponStats::GetSoftMultiplier() const {
     for (const auto& skill : _Skills) {
-        if (const auto* soft = dynamic_cast<const SoftMulitplierSkill*>(skill.get())) {
-            return soft->SoftMultiplier();
+        if (std::optional<float> multiplier = skill ? skill->SoftCurrencyMultiplier() : std::nullopt) {
+            return *multiplier;
         }
     }
     return 1;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "gameplay/weapons/WeaponStat.h"
+#include "gameplay/content/weapons/WeaponStat.h"
 
 namespace Weapons {
 
-// Adds its amount to the damage.
-class WeaponStatBaseDamage : public WeaponStat {
+// Multiplies the damage by its amount.
+class WeaponStatMultiplyDamage : public WeaponStat {
 public:
     using WeaponStat::WeaponStat;
 
     float GetDamage(float baseDamage, const Crystals::CrystalType*, float amount) const override {
-        return baseDamage + amount;
+        return baseDamage * amount;
     }
 };
 
