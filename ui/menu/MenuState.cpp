@@ -3,15 +3,18 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/StandingChangedEvent.h"
 #include "core/managers/Manager.h"
+#include "core/states/StateMachineManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/audio/AudioManager.h"
 #include "services/rankings/RankingsManager.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/INamedState.h"
 #include "ui/menu/SubMenuStartParameter.h"
 
@@ -53,7 +56,13 @@ void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParame
     // A new view holds no bar yet: build it whatever the count was.
     hasSubStates = false;
     InitSubstates();
-    // No nickname popup exists in this game yet, so the view has no edit button.
+    if (Engine::Button* edit = connector()->editNicknameButton.Get()) {
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*edit, [] {
+            if (auto* machine = Manager::Get<Common::Managers::StateMachineManager>()) {
+                machine->PushState<ChangeNicknameState>();
+            }
+        });
+    }
     if (auto* audio = Manager::Get<AudioManager>()) {
         audio->PlayAudioLoop(MenuMusic);
     }

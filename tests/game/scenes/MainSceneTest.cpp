@@ -58,6 +58,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "ArenaUnlockManager",
                                                "UI.GemSpritesManager",
                                                "MultiplayerManager",
+                                               "Gameplay.TalloSoftCurrencyManager",
+                                               "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
