@@ -36,6 +36,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 using Common::Managers::Manager;
@@ -56,6 +58,13 @@ UEM::EventCallback GlobalScoreCallback(SummaryState* state) {
 
 float Points(const std::shared_ptr<FloatValue>& value) {
     return value ? value->Value() : 0.0f;
+}
+
+// The trophies before the match's change: the stored count may be anything, so the difference
+// is made in 64 bits and kept within 0 and the largest count.
+int32_t TrophiesBefore(int32_t trophies, int32_t change) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{trophies} - change, 0, std::numeric_limits<int32_t>::max()));
 }
 
 Engine::Color ColorOf(const std::shared_ptr<GameUI::ColorRepeater>& color) {
@@ -287,7 +296,7 @@ void SummaryState::OnGlobalScoreChanged(const UEM::EventContext& context) {
     const int32_t trophies = players ? players->LocalPlayerInfo.Trophies() : 0;
     Raise<Events::EndGameStatEvent>(
         this, gameConfig, currentWeapon, Md5Hasher::GetHalfHash(ids ? ids->GameID() : ""),
-        trophies - change->scoreChange, change->scoreChange, false, Points(playerPoints), gameWon ? 0 : 1,
+        TrophiesBefore(trophies, change->scoreChange), change->scoreChange, false, Points(playerPoints), gameWon ? 0 : 1,
         tie       ? 0
         : gameWon ? 1
                   : -1,
