@@ -12,6 +12,7 @@
 #include "gameplay/items/ItemType.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 
 namespace Game {
@@ -29,6 +30,12 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     arena->EquipmentReference = RegisteredAsset<ReferenceValue>(registry, EquipmentAssetName);
     arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
     menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
+
+    auto* chests = Engine::GameObject::Create(Engine::Type::Of<MainMenu::ChestsSubstate>().Name(), menu->gameObject())
+                       ->AddComponent<MainMenu::ChestsSubstate>();
+    chests->_Name = "Chests";
+    chests->_TranslationKey = "menu.chests";
+    chests->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ChestsTabIconPath);
 }
 
 } // namespace Game
