@@ -121,12 +121,13 @@ std::shared_ptr<Engine::Prefab> MakeChestTemplate(const std::string& chestName, 
         glow->transform().SetLocalScale(Vector3::zero());
 
         GameObject* eye = GameObject::Create("Camera", root);
-        eye->transform().SetLocalPosition({0, 1.7f, -2.8f});
-        eye->transform().LookAt(root->transform().position() + Vector3(0, 0.55f, 0));
+        eye->transform().SetLocalPosition({0, 2.0f, -4.8f});
+        // The chest shows in the upper part of the screen, above the rewards panel.
+        eye->transform().LookAt(root->transform().position() + Vector3(0, -0.55f, 0));
         auto* camera = eye->AddComponent<Engine::Camera>();
         camera->clearFlags = Engine::Camera::ClearFlags::SolidColor;
         camera->backgroundColor = Color(0, 0, 0, 0);
-        camera->fieldOfView = 40;
+        camera->fieldOfView = 50;
         camera->depth = 10;
         GameObject* sun = GameObject::Create("Light", root);
         sun->transform().SetLocalEulerAngles({40, 20, 0});
@@ -142,7 +143,7 @@ std::shared_ptr<Engine::Prefab> MakeChestTemplate(const std::string& chestName, 
             }
             chestObject->transform().SetLocalEulerAngles({0, 0, shake});
             if (auto* lidHinge = chestObject->transform().Find("LidHinge")) {
-                lidHinge->SetLocalEulerAngles({-lid, 0, 0});
+                lidHinge->SetLocalEulerAngles({lid, 0, 0});
             }
             if (auto* glowObject = chestObject->transform().Find("Glow")) {
                 glowObject->SetLocalScale(Vector3::one() * glowScale);
@@ -154,11 +155,11 @@ std::shared_ptr<Engine::Prefab> MakeChestTemplate(const std::string& chestName, 
             std::make_shared<AnimationClip>("Explosion", length, false, [pose](GameObject& model, float t) {
                 const float shake = t < 0.35f ? 6 * std::sin(t * Tau * 6) * (t / 0.35f) : 0;
                 const float lid = 115 * Engine::Mathf::Clamp01((t - 0.3f) / 0.3f);
-                const float glowScale = 1.8f * Engine::Mathf::Clamp01((t - 0.45f) / 0.55f);
+                const float glowScale = 0.75f * Engine::Mathf::Clamp01((t - 0.45f) / 0.55f);
                 pose(model, shake, lid, glowScale);
             });
         auto open = std::make_shared<AnimationClip>("Open", 2.0f, true, [pose](GameObject& model, float t) {
-            pose(model, 0, 115, 1.8f + 0.1f * std::sin(t * Tau));
+            pose(model, 0, 115, 0.75f + 0.05f * std::sin(t * Tau));
         });
         auto controller = TriggeredStates("Chest opening", {closed, explosion});
         Engine::AnimatorState& opened = controller->AddState("Open", open);

@@ -31,7 +31,7 @@ namespace {
 
 using Common::Managers::States::UI::ViewLayout;
 
-constexpr float RowHeight = 84;
+constexpr float RowHeight = 72;
 
 } // namespace
 
@@ -169,15 +169,17 @@ Engine::GameObject* BuildRewardRowView(Engine::GameObject* parent) {
 }
 
 Engine::GameObject* BuildClaimRewardsStateView(Engine::GameObject* parent) {
-    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 560},
+    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 500},
                                                    "rewards.title", "Rewards", "rewards.claim", "Claim");
+    // Below the middle, leaving the upper part of the screen to the chest that bursts open.
+    Engine::GetRectTransform(popup.panel)->SetAnchoredPosition({0, -170});
     auto* connector = popup.root->AddComponent<ClaimRewardsStateConnector>();
     Engine::GameObject* chest = ViewLayout::Stretched("ChestView", popup.root);
     chest->transform().SetSiblingIndex(0);
     connector->renderTexture = chest->AddComponent<Engine::RawImage>();
     connector->renderTexture.Get()->raycastTarget = false;
     connector->panel = popup.panel;
-    connector->rewardsParent = ViewLayout::Centered("Rows", popup.content, {620, 0}, {0, 110});
+    connector->rewardsParent = ViewLayout::Centered("Rows", popup.content, {620, 0}, {0, 90});
     connector->returnButton = popup.button;
     return popup.root;
 }
