@@ -144,8 +144,10 @@ void ClaimRerollableChestState::Claim() {
     using Bus = UEM::UniversalEventsMagistral;
     Bus::Instance().RaiseEvent<Events::ChestReceivedStatEvent>(
         std::make_shared<const Events::ChestReceivedStatEvent>(
-            gameId, currentChest ? currentChest->AssetName() : std::string(), rerolled, balances.soft, 0,
-            balances.hard, 0),
+            Events::ChestReceivedStatFields{.GameID = gameId,
+                                            .ChestID = currentChest ? currentChest->AssetName() : std::string(),
+                                            .Reroll = rerolled},
+            Events::CurrencyFigures{.Silver = balances.soft, .Gold = balances.hard}),
         this, Bus::EventLifeTime::OneTime);
     if (auto* chests = Manager::Get<Chests::ChestManager>(); chests && currentChest) {
         chests->TryAddChest(currentChest, false);
