@@ -40,6 +40,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Managers.CanvasManager",
                                                "Common.Managers.TapjoyManager",
                                                "Common.Managers.StateMachineManager",
+                                               "Common.Managers.ErrorsTrackerManager",
                                                "WebRequestManager",
                                                "Gameplay.ModelManager",
                                                "DataAssetsManager",
