@@ -4,6 +4,7 @@
 #include "core/startup/ScreenOrientationManager.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
+#include "core/states/WaitingCover.h"
 #include "engine/log/Log.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/testssuite/TestsSuiteState.h"
@@ -53,6 +54,7 @@ std::vector<GameUI::ColorManager::NamedColor> NamedColors() {
 void AddCanvasManager(GameObject* managers) {
     auto* canvases = AddNamed<Common::Managers::CanvasManager>(managers);
     canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
+    canvases->background = Common::Managers::WaitingCover::Build(canvases->mainCanvas.Get()->gameObject());
 }
 
 void AddInterfaceServices(GameObject* managers) {
