@@ -4,7 +4,7 @@
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponData.h"
 
 #include <memory>
 

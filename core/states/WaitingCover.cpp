@@ -2,6 +2,7 @@
 
 #include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/Image.h"
 
 namespace Common::Managers {
@@ -18,8 +19,8 @@ Engine::GameObject* WaitingCover::Build(Engine::GameObject* canvas) {
 }
 
 bool WaitingCover::covering() const {
-    const Engine::GameObject* parent = gameObject()->parent();
-    return parent && parent->childCount() > 1 && parent->GetChild(parent->childCount() - 1) == gameObject();
+    // The canvas service puts it in front at depth -500 and back at 0.
+    return gameObject()->transform().localPosition().z < 0;
 }
 
 void WaitingCover::LateUpdate() {

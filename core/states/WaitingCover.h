@@ -20,7 +20,7 @@ public:
     // The cover as the first child of the canvas object, behind the screens.
     static Engine::GameObject* Build(Engine::GameObject* canvas);
 
-    // Whether it is in front of its siblings (the last of them).
+    // Whether the canvas service has moved it in front of the screens.
     bool covering() const;
 
 protected:
