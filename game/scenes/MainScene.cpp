@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "ads/crosspromo/CrosspromoManager.h"
+#include "ads/facade/RewardedAdsManager.h"
 #include "ads/gating/TotalPlaytimeManager.h"
 #include "ads/networks/IronSourceManager.h"
 #include "ads/networks/LocalAdFill.h"
@@ -161,6 +162,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddManager<Gameplay::ModelManager>(managers);
     auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);
+    AddManager<RewardedAdsManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
     // The match's shared assets first: the weapon skills of the content name some of them, and the

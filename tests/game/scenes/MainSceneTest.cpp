@@ -45,6 +45,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.ModelManager",
                                                "DataAssetsManager",
                                                "Common.Managers.IronSourceManager",
+                                               "Common.Managers.RewardedAdsManager",
                                                "GameUI.ColorManager",
                                                "Common.GameUI.ToastManager",
                                                "Common.Managers.ScreenOrientationManager",
