@@ -1,5 +1,6 @@
 #include "game/scenes/Screens.h"
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/LoadingState.h"
 #include "core/startup/ScreenOrientationManager.h"
 #include "core/states/CanvasManager.h"
@@ -81,6 +82,7 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
         Engine::Resources::Load<Engine::Prefab>(States::GenericAdPopupTemplatePath)};
     AddNamed<Common::GameUI::SupportState>(states);
     AddNamed<MainMenu::ChangeNicknameState>(states);
+    AddNamed<States::WatchXAdsPopUpState>(states);
     AddDeveloperTools(stateMachine);
 }
 
