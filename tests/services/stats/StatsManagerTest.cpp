@@ -120,19 +120,21 @@ TEST_F(StatsManagerTest, TypedReportsBecomeRecordsInReportOrderEachWithItsOwnFie
 TEST_F(StatsManagerTest, StatisticsPayloadsBecomeRecordsNamingTheArenaAndWeaponAfterTheirLastDot) {
     Common::Managers::IStatsPayloadNames::Install(std::make_shared<DottedNames>());
     Bus& bus = Bus::Instance();
-    bus.RaiseEvent<Events::StartGameEvent>(
-        std::make_shared<Events::StartGameEvent>(nullptr, nullptr, -42, 150, 0, 10, 0, 3, 0), nullptr,
-        Bus::EventLifeTime::OneTime);
-    bus.RaiseEvent<Events::EndGameStatEvent>(
-        std::make_shared<Events::EndGameStatEvent>(nullptr, nullptr, 7, 170, -20, false, 123.5f, 1, -1, 60,
-                                                   50, 3, 0),
-        nullptr, Bus::EventLifeTime::OneTime);
-    bus.RaiseEvent<Events::WeaponUpgradeEvent>(
-        std::make_shared<Events::WeaponUpgradeEvent>(Engine::Ref<WeaponItemDefinition>(), 400, -300, 3, 0),
-        nullptr, Bus::EventLifeTime::OneTime);
-    bus.RaiseEvent<Events::ChestReceivedStatEvent>(
-        std::make_shared<Events::ChestReceivedStatEvent>(7, "chest.wooden", true, 1, 2, 3, 4), nullptr,
-        Bus::EventLifeTime::OneTime);
+    auto raise = [&bus](auto payload) {
+        using Payload = typename decltype(payload)::element_type;
+        bus.RaiseEvent<Payload>(std::move(payload), nullptr, Bus::EventLifeTime::OneTime);
+    };
+    raise(std::make_shared<Events::StartGameEvent>(Events::StartGameFields{.GameID = -42, .Cups = 150},
+                                                   Events::CurrencyFigures{.Silver = 10, .Gold = 3}));
+    raise(std::make_shared<Events::EndGameStatEvent>(
+        Events::EndGameStatFields{
+            .GameID = 7, .Cups = 170, .CupsDelta = -20, .Score = 123.5f, .AdsShown = 1, .Result = -1},
+        Events::CurrencyFigures{.Silver = 60, .SilverDelta = 50, .Gold = 3}));
+    raise(std::make_shared<Events::WeaponUpgradeEvent>(Events::WeaponUpgradeFields{},
+                                                       Events::CurrencyFigures{.Silver = 400, .SilverDelta = -300, .Gold = 3}));
+    raise(std::make_shared<Events::ChestReceivedStatEvent>(
+        Events::ChestReceivedStatFields{.GameID = 7, .ChestID = "chest.wooden", .Reroll = true},
+        Events::CurrencyFigures{.Silver = 1, .SilverDelta = 2, .Gold = 3, .GoldDelta = 4}));
 
     const nlohmann::ordered_json body = nlohmann::ordered_json::parse(stats->DequeueToJSON())["body"];
     ASSERT_EQ(body.size(), 4u);
