@@ -7,6 +7,8 @@
 #include "core/screens/views/DummyStateView.h"
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
+#include "economy/chests/ChestInfoState.h"
+#include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +22,7 @@
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChangeNicknameState.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
 #include "ui/popups/SupportState.h"
@@ -39,6 +42,11 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChestsSubstate::viewTemplate, MainMenu::BuildChestsSubstateView);
+    Engine::Resources::RegisterPrefab(Chests::ChestSlotTemplatePath, Chests::BuildChestSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::viewTemplate, States::BuildChestInfoStateView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
