@@ -1,5 +1,6 @@
 #include "game/scenes/ViewTemplates.h"
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
 #include "core/screens/LoadingState.h"
@@ -61,6 +62,9 @@ void RegisterViewTemplates() {
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
+                                      States::BuildWatchXAdsPopUpPictureView);
 }
 
 } // namespace Game
