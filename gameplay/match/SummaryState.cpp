@@ -93,6 +93,7 @@ void SummaryState::FinishState() {
     shownAds = false;
     settedOpponent = false;
     SummaryDatas.reset();
+    grantedRewards.clear();
     if (Bus::Exist()) {
         Bus::Instance().UnregisterForEvent<Events::RankingScoreChangedEvent>(GlobalScoreCallback(this));
     }
@@ -164,6 +165,8 @@ void SummaryState::CheckForVictory() {
         Engine::Log::Info(MatchDecision::LogLine(player, opponent));
         Raise<Events::GameEndedEvent>(
             this, Events::GameEndedFields{.won = gameWon, .tie = tie, .arenaPlayedIndex = ArenaIndex()});
+        // Paid now, won or lost, so that a run that ends before the way back keeps them.
+        grantedRewards = AfterMatch::GrantRewards(decision, ArenaIndex(), SoftMultiplier());
     }
     if (SummaryStateConnector* view = connector()) {
         view->SetWin(gameWon, ColorOf(gameWon ? WinGlowColor : LoseGlowColor), tie);
@@ -241,5 +244,8 @@ void SummaryState::TryShowRateUs() {
 }
 
 void SummaryState::GiveRewards() {
-    AfterMatch::GiveRewards(Decision(), ArenaIndex(), SoftMultiplier());
+    const auto* ids = Manager::Get<IGameIdHolder>();
+    AfterMatch::GiveRewards(Decision(), ArenaIndex(), grantedRewards,
+                            ids && !ids->GameID().empty() ? Md5Hasher::GetHalfHash(ids->GameID()) : 0);
+    grantedRewards.clear();
 }
