@@ -13,6 +13,8 @@ std::string CommandLine::Usage() {
            ServerOptions::DefaultSettingsFile().string() +
            ")\n"
            "  --public-url URL   the address the game reaches the server at (default http://ADDR:PORT/)\n"
+           "  --stats-summary    print, per player of the data file, the registrations, the logins and the\n"
+           "                     statistics records of each kind, then end (the server may be running)\n"
            "  --help             this text\n"
            "SIGINT and SIGTERM stop the server cleanly.\n";
 }
@@ -22,6 +24,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& flag = arguments[i];
         if (flag == "--help") {
             line.help = true;
+            continue;
+        }
+        if (flag == "--stats-summary") {
+            line.statsSummary = true;
             continue;
         }
         if (flag != "--address" && flag != "--port" && flag != "--data" && flag != "--settings" &&

@@ -7,7 +7,8 @@
 namespace Tools::GameServer {
 namespace {
 
-constexpr int version = 1;
+// 2: the registrations each player sent.
+constexpr int version = 2;
 
 // Every table is keyed by the game name as well: one server can answer several games.
 constexpr const char* schema = R"SQL(
@@ -30,7 +31,7 @@ CREATE TABLE IF NOT EXISTS nicknames(
 CREATE TABLE IF NOT EXISTS players(
     gamename TEXT NOT NULL, player_id TEXT NOT NULL, platform TEXT NOT NULL, package_id TEXT NOT NULL,
     device_model TEXT NOT NULL, graphic_model TEXT NOT NULL, registered INTEGER NOT NULL,
-    last_login INTEGER, logins INTEGER NOT NULL DEFAULT 0,
+    last_login INTEGER, logins INTEGER NOT NULL DEFAULT 0, registrations INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(gamename, player_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS stats(
     id INTEGER PRIMARY KEY, gamename TEXT NOT NULL, player_id TEXT NOT NULL, kind TEXT NOT NULL,
@@ -52,6 +53,12 @@ CREATE TABLE IF NOT EXISTS leaderboard(
 CREATE INDEX IF NOT EXISTS leaderboard_order ON leaderboard(gamename, ranking_id, score DESC, seq);
 )SQL";
 
+bool HasColumn(Database& database, const std::string& table, const std::string& column) {
+    Statement columns = database.Prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    columns.Bind(1, table).Bind(2, column);
+    return columns.Step();
+}
+
 } // namespace
 
 void CreateSchema(Database& database) {
@@ -68,6 +75,10 @@ void CreateSchema(Database& database) {
     }
     Transaction transaction(database);
     database.Execute(schema);
+    // A file of schema 1: its players' registrations were not counted.
+    if (!HasColumn(database, "players", "registrations")) {
+        database.Execute("ALTER TABLE players ADD COLUMN registrations INTEGER NOT NULL DEFAULT 0");
+    }
     database.Execute("PRAGMA user_version=" + std::to_string(version));
     transaction.Commit();
 }

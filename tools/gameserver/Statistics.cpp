@@ -19,8 +19,9 @@ Statement& BindPlayer(Statement& statement, const PlayerKey& player, const Devic
 
 void Statistics::Register(const PlayerKey& player, const Device& device, int64_t now) {
     Statement insert = database_.Prepare(
-        "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(gamename, player_id) DO NOTHING");
+        "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered, "
+        "registrations) VALUES(?, ?, ?, ?, ?, ?, ?, 1) ON CONFLICT(gamename, player_id) DO UPDATE "
+        "SET registrations = registrations + 1");
     BindPlayer(insert, player, device, now).Run();
 }
 

@@ -30,7 +30,7 @@ class Statistics {
 public:
     explicit Statistics(Database& database) : database_(database) {}
 
-    // The first registration of a player counts; later ones change nothing.
+    // The first registration of a player keeps its device and time; later ones are only counted.
     void Register(const PlayerKey& player, const Device& device, int64_t now);
     // Counts a login and keeps the device it came from; registers a player not seen before.
     void Login(const PlayerKey& player, const Device& device, int64_t now);
