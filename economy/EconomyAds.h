@@ -7,8 +7,9 @@
 namespace Gameplay {
 
 // Shows a rewarded ad for an economy offer (a chest's speed-up or reroll) with the ad tag
-// "Rewarded"; onDone is told whether the ad was watched to its end. An ad that cannot be shown
-// calls nothing, so the offer stays open and nothing is paid.
+// "Rewarded" through the rewarded-ads service, without a failure action: onDone(true) once the ad
+// was watched, or when no network answered within 5 s while the device is online; an offline
+// device gets the connection-error popup and nothing is paid.
 void ShowRewardedAdFor(Common::Managers::AdReason reason, std::function<void(bool watched)> onDone);
 
 } // namespace Gameplay
