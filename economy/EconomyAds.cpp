@@ -4,17 +4,15 @@
 #include "core/managers/Manager.h"
 #include "engine/log/Log.h"
 
-#include <utility>
-
 namespace Gameplay {
 
 void ShowRewardedAdFor(Common::Managers::AdReason reason, std::function<void(bool watched)> onDone) {
-    auto* rewarded = Common::Managers::Manager::Get<Common::Managers::RewardedAdsManager>();
-    if (!rewarded) {
-        Engine::Log::Error("No rewarded-ads service to show the ad of an economy offer");
+    auto* ads = Common::Managers::Manager::Get<Common::Managers::RewardedAdsManager>();
+    if (!ads) {
+        Engine::Log::Warning("No rewarded-ad service: the offer stays open and nothing is paid");
         return;
     }
-    rewarded->ShowRewardedAd(reason, std::move(onDone), nullptr, "Rewarded");
+    ads->ShowRewardedAd(reason, std::move(onDone), nullptr, "Rewarded");
 }
 
 } // namespace Gameplay

@@ -45,7 +45,9 @@ TEST(MatchRunTest, AWholeMatchAgainstTheBotPlaysToItsEnd) {
     Testing::GameServerProcess server(folder.path() / "server.sqlite");
     const std::filesystem::path data = folder.path() / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(data / "device-id") << "match-player";
+    // A device id of the game's form, which the game keeps.
+    const std::string player = "0123456789abcdef0123456789abcdef";
+    std::ofstream(data / "device-id") << player;
     {
         Engine::PreferenceStore store(data / "preferences.sqlite");
         store.SetInt("hasShownDefaultRodo", 1);
@@ -54,7 +56,7 @@ TEST(MatchRunTest, AWholeMatchAgainstTheBotPlaysToItsEnd) {
     }
     httplib::Client client("127.0.0.1", server.port());
     ASSERT_TRUE(client.Post("/GlobalRanking/AddScore",
-                            "platform=android&gamename=crystalarena&playerId=match-player&score=60",
+                            "platform=android&gamename=crystalarena&playerId=" + player + "&score=60",
                             "application/x-www-form-urlencoded"));
 
     const std::filesystem::path log = folder.path() / "match.log";
@@ -76,7 +78,7 @@ TEST(MatchRunTest, AWholeMatchAgainstTheBotPlaysToItsEnd) {
     EXPECT_NE(text.find("lost", ended), std::string::npos) << "nothing scored against the bot";
 
     std::vector<std::string> matchRecords;
-    for (const std::string& record : RecordsOf(server.dataFile(), "match-player")) {
+    for (const std::string& record : RecordsOf(server.dataFile(), player)) {
 
         const auto json = nlohmann::json::parse(record);
         const std::string kind = json["serversideId"];

@@ -2,6 +2,7 @@
 
 #include "tools/gameserver/Database.h"
 #include "tools/gameserver/Schema.h"
+#include "tools/gameserver/Store.h"
 
 #include <ctime>
 #include <map>
@@ -84,10 +85,10 @@ std::string StatisticsSummaryOf(const std::filesystem::path& dataFile) {
     if (!std::filesystem::is_regular_file(dataFile, error)) {
         throw DatabaseError("no data file " + dataFile.string());
     }
-    Database database(dataFile.string());
+    Store store(dataFile.string());
     // A file of an older server gains what this one keeps first.
-    CreateSchema(database);
-    return FormatStatisticsSummary(ReadStatisticsSummary(database));
+    CreateSchema(store);
+    return FormatStatisticsSummary(ReadStatisticsSummary(store.Local()));
 }
 
 } // namespace Tools::GameServer
