@@ -273,6 +273,14 @@ float AvailableWidth() {
     return ImGui::GetContentRegionAvail().x;
 }
 
+float ItemSpacing() {
+    Scope scope;
+    if (!scope.active()) {
+        return 0;
+    }
+    return ImGui::GetStyle().ItemSpacing.x;
+}
+
 bool Button(const std::string& label, ItemSize size, const TextStyle& style, const std::string& id) {
     Scope scope;
     if (!scope.active()) {

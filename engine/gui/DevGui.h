@@ -64,6 +64,8 @@ void EndScrollView();
 void Space(float pixels);
 // The width left on the current line.
 float AvailableWidth();
+// The gap between two items side by side.
+float ItemSpacing();
 
 // `id` keeps the button the same one across frames when the items before it change (log entries);
 // empty: its place among the frame's items.
