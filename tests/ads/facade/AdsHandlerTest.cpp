@@ -6,7 +6,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/services/support/TestModelManager.h"
 
@@ -23,10 +23,10 @@ using Strings = std::vector<std::string>;
 class AdsHandlerTest : public ::testing::Test {
 protected:
     void Start(bool withModel = true) {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
             if (withModel) {
-                model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+                model = CoreTesting::AddManager<ServicesTesting::TestModelManager>(root);
             }
         });
         Engine::PlayerPrefs::SetInt("playerSessionNo", 1);

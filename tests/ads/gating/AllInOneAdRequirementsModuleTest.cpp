@@ -3,7 +3,7 @@
 #include "ads/gating/TotalPlaytimeManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -89,8 +89,8 @@ TEST_F(AllInOneAdRequirementsModuleTest, AnAdsFreePlayerGetsNoAd) {
 }
 
 TEST_F(AllInOneAdRequirementsModuleTest, PlayTimePacingSpacesTheAdsByTotalPlayTime) {
-    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-        ServicesTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
+    CoreTesting::LoadManagers([](Engine::GameObject* root) {
+        CoreTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
     });
     Session(1);
     Entry(0, "menu");

@@ -2,7 +2,7 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/services/support/TestModelManager.h"
 
@@ -15,9 +15,9 @@ namespace {
 class AdUnlockHandlerTest : public ::testing::Test {
 protected:
     void Start() {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
-            model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
+            model = CoreTesting::AddManager<ServicesTesting::TestModelManager>(root);
         });
     }
 

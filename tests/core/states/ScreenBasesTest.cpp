@@ -19,6 +19,7 @@
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/menu/MainMenuSubstate.h"
@@ -74,9 +75,9 @@ protected:
             root->AddComponent<Common::Managers::ManagersContainer>();
             canvases = GameObject::Create("CanvasManager", root)->AddComponent<CanvasManager>();
             sounds = AudioTesting::AddSoundsManager(root);
-            clips = AudioTesting::AddManager<Common::Audio::ClipsManager>(root);
+            clips = CoreTesting::AddManager<Common::Audio::ClipsManager>(root);
             clips->loadAllClipsOnInit = false;
-            mixers = AudioTesting::AddManager<Gameplay::Audio::MixersManager>(root);
+            mixers = CoreTesting::AddManager<Gameplay::Audio::MixersManager>(root);
             machine = GameObject::Create("StateMachineManager", root)->AddComponent<StateMachineManager>();
             screen = GameObject::Create("Screen", machine->gameObject())->AddComponent<Screen>();
             screen->uiTemplateResource = "Connectors/Screen";

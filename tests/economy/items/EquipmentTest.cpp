@@ -11,7 +11,7 @@
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/PlayerStats.h"
 #include "gameplay/weapons/WeaponData.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
@@ -48,8 +48,8 @@ protected:
             weapon->EquipmentBehavioursParent.Get()->AddComponent<CountingBehaviour>();
             return root;
         });
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            auto* manager = EconomyTesting::AddManager<ItemsManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            auto* manager = CoreTesting::AddManager<ItemsManager>(container);
             manager->items.push_back({Engine::Instantiate(*prefab, manager->gameObject()), "sword", prefab});
         });
         GameObject* player = GameObject::Create("Player");

@@ -11,7 +11,7 @@
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponStats.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ TEST(ItemCatalogueTest, WeaponsBecomeTemplatesInRegistryOrder) {
     EXPECT_EQ(catalogue.FindType("Weapon")->GetName(), "Weapon");
 
     ItemsManager* manager = nullptr;
-    EconomyTesting::LoadManagers([&](GameObject* container) {
-        manager = EconomyTesting::AddManager<ItemsManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        manager = CoreTesting::AddManager<ItemsManager>(container);
         catalogue.Register(*manager, manager->gameObject());
     });
     EXPECT_EQ(manager->GetItemIndex("axe_shard"), 1);

@@ -1,7 +1,7 @@
 #include "services/stats/StatsManager.h"
 
 #include "services/stats/FPSStatReporter.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ namespace {
 TEST(StatsManagerTest, TheFrameRateReporterExistsOnceTheServiceIsInitialised) {
     Testing::TestRuntime test;
     StatsManager* stats = nullptr;
-    ServicesTesting::BuildManagers(
-        [&](Engine::GameObject* root) { stats = ServicesTesting::AddManager<StatsManager>(root); });
+    CoreTesting::LoadManagers(
+        [&](Engine::GameObject* root) { stats = CoreTesting::AddManager<StatsManager>(root); });
 
     FPSStatReporter* reporter = nullptr;
     ASSERT_TRUE(stats->TryToGetReporter(reporter));
