@@ -1,4 +1,3 @@
-#include "ads/gating/TotalPlaytimeManager.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
@@ -44,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DependencyCase{"RetentionNotifications",
                                      DependenciesOf<RetentionNotificationsManager>(),
                                      {&Type::Of<StatsManager>(), &Type::Of<LocalNotificationsManager>()}},
-                      DependencyCase{"Feedback", DependenciesOf<FeedbackManager>(), {}},
-                      DependencyCase{"TotalPlaytime", DependenciesOf<TotalPlaytimeManager>(), {}}),
+                      DependencyCase{"Feedback", DependenciesOf<FeedbackManager>(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManagerDependenciesTest, TheNotificationServicesStartAfterTheAnalyticsService) {

@@ -5,10 +5,10 @@
 #include "ads/waterfall/AdWaterfall.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/ads/support/AdsModelManager.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
 #include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
-#include "tests/services/support/TestModelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         CoreTesting::LoadManagers([&](Engine::GameObject* root) {
             CoreTesting::AddManager<ConnectionInfoManager>(root);
             if (withModel) {
-                model = CoreTesting::AddManager<ServicesTesting::TestModelManager>(root);
+                model = CoreTesting::AddManager<AdsTesting::AdsModelManager>(root);
             }
         });
         Engine::PlayerPrefs::SetInt("playerSessionNo", 1);
@@ -48,7 +48,7 @@ protected:
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
     Testing::LogCapture log;
-    ServicesTesting::TestModelManager* model = nullptr;
+    AdsTesting::AdsModelManager* model = nullptr;
 };
 
 TEST_F(AdsHandlerTest, AllowedRequestsGoToTheWaterfallWithTheirContext) {
