@@ -36,9 +36,18 @@ function(game_library name)
     set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "${unit}=${name}")
 endfunction()
 
+# game_unit_library(<name>)
+# Names the library of the current folder's unit when it is not made by game_library (a tool that
+# stands in the layer table), so that the layer check holds its link list too.
+function(game_unit_library name)
+    file(RELATIVE_PATH unit ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "${unit}=${name}")
+endfunction()
+
 # game_write_layer_links(<file>)
 # Writes every unit library's link lists as the layer check reads them, one line a unit:
-# "<unit folder>|<library>|<PUBLIC libraries>|<PRIVATE libraries>". Call it once all are defined.
+# "<unit folder>|<library>|<PUBLIC libraries>|<PRIVATE libraries>", and those of the test programs
+# and the test library ("tests/<folder>|<target>||<libraries>"). Call it once all are defined.
 function(game_write_layer_links file)
     get_property(entries GLOBAL PROPERTY GAME_UNIT_LIBRARIES)
     set(text "")
@@ -56,6 +65,9 @@ function(game_write_layer_links file)
             endif()
         endforeach()
         set(private "")
+        if(type STREQUAL "EXECUTABLE")
+            set(public "")
+        endif()
         if(NOT type STREQUAL "INTERFACE_LIBRARY")
             get_target_property(all ${name} LINK_LIBRARIES)
             foreach(item IN LISTS all)
@@ -83,6 +95,7 @@ function(game_tests folder)
     set(target tests_${folder})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE test_support ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "tests/${folder}=${target}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                          PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
