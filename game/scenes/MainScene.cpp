@@ -48,7 +48,6 @@
 namespace Game {
 
 using Engine::GameObject;
-using namespace Common::Managers;
 
 namespace {
 
@@ -96,6 +95,7 @@ void AddAudioManager(GameObject* managers) {
 }
 
 void AddSoundServices(GameObject* managers) {
+    using namespace Common::Managers;
     auto* sounds = AddManager<SoundsManager>(managers);
     sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
     if (sounds->mixer) {
@@ -111,6 +111,7 @@ void AddSoundServices(GameObject* managers) {
 } // namespace
 
 void BuildMainScene(Engine::Scene&, const StartOptions& start) {
+    using namespace Common::Managers;
     // Numbers and texts are read with invariant rules before any service parses anything.
     GameObject::CreateWith<CultureManager>("CultureManager");
     GameObject::CreateWith<RoutineProvider>("RoutineProvider");

@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
+#include "multiplayer/coordinator/RaiseEvent.h"
 #include "utilities/hashing/Md5Hasher.h"
 
 #include <algorithm>
@@ -23,10 +24,7 @@ namespace {
 using Bus = UEM::UniversalEventsMagistral;
 using Common::Managers::Manager;
 
-template <class T, class... Args> void Raise(const Engine::Object* sender, Args&&... args) {
-    Bus::Instance().RaiseEvent<T>(std::make_shared<const T>(std::forward<Args>(args)...), sender,
-                                  Bus::EventLifeTime::OneTime);
-}
+using Multi::Raise;
 
 // The summary screen's single instance, also when it is not on the stack.
 SummaryState* Summary() {

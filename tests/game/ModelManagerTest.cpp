@@ -41,7 +41,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace {
+namespace ModelManagerTests {
 
 using namespace Common::Managers;
 using Common::Model::Settings;
@@ -145,4 +145,4 @@ TEST_F(ModelManagerTest, TheBuiltInSettingsHoldOnlyDeclaredKeysInTheirKinds) {
     }
 }
 
-} // namespace
+} // namespace ModelManagerTests

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ItemCatalogueTests {
 
 using namespace ItemVInventory;
 using Common::Utils::Json;
@@ -160,4 +160,4 @@ TEST(ItemCatalogueTest, AStatOfAnUnknownKindOrTypeIsRefused) {
                   "Weapon stat \"Pink\" refused (Content/WeaponStats): it names the unknown crystal type \"Pink\""}));
 }
 
-} // namespace
+} // namespace ItemCatalogueTests

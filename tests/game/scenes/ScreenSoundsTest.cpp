@@ -21,13 +21,7 @@ namespace ScreenSoundsTests {
 class CoverView : public Common::Managers::States::UI::UIConnector {};
 class Cover : public States::NimboUIState<CoverView> {};
 
-} // namespace ScreenSoundsTests
-
-namespace {
-
 using namespace Engine;
-using ScreenSoundsTests::Cover;
-using ScreenSoundsTests::CoverView;
 
 // A game screen on the game's screen services and the sound managers of the main scene.
 TEST(ScreenSoundsTest, AGameScreenPlaysItsOpeningSoundOnceThroughTheInterfaceGroup) {
@@ -71,4 +65,4 @@ TEST(ScreenSoundsTest, AGameScreenPlaysItsOpeningSoundOnceThroughTheInterfaceGro
     EXPECT_EQ(playing, 1);
 }
 
-} // namespace
+} // namespace ScreenSoundsTests

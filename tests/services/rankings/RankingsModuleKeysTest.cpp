@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace RankingsModuleKeysTests {
+
 using namespace Common::Managers;
 using Testing::Declared;
 using Testing::KeysCase;
-
-namespace {
 
 class RankingsModuleKeysTest : public ::testing::TestWithParam<KeysCase> {};
 
@@ -27,4 +27,4 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"scoring.requirement.dictionary", std::string()}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace RankingsModuleKeysTests

@@ -20,13 +20,7 @@ namespace MenuTabTests {
 class TabView : public Common::Managers::States::UI::UIConnector {};
 class Tab : public MainMenu::MainMenuSubstate<TabView> {};
 
-} // namespace MenuTabTests
-
-namespace {
-
 using namespace Engine;
-using MenuTabTests::Tab;
-using MenuTabTests::TabView;
 
 TEST(MainMenuSubstateTest, AMenuTabPlacesItsViewUnderItsParentAndLeavesItAtFinish) {
     Testing::TestRuntime test;
@@ -61,4 +55,4 @@ TEST(MainMenuSubstateTest, AMenuTabPlacesItsViewUnderItsParentAndLeavesItAtFinis
     EXPECT_THROW(tab->StartState(nullptr), Common::Managers::ConfigurationException);
 }
 
-} // namespace
+} // namespace MenuTabTests
