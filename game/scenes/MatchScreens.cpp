@@ -3,9 +3,9 @@
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/ReferenceValue.h"
 #include "core/states/StateMachineManager.h"
+#include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
-#include "economy/rewards/CurrencyRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "game/DirectMatch.h"
@@ -13,10 +13,11 @@
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/RegisteredAsset.h"
-#include "gameplay/match/GameplayState.h"
 #include "gameplay/items/ItemType.h"
+#include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
+#include "multiplayer/coordinator/MultiplayerManager.h"
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "multiplayer/rooms/PUNWrapper.h"
 #include "ui/colors/ColorRepeater.h"
@@ -34,7 +35,7 @@ template <class T> T* AddState(Engine::GameObject* states) {
 } // namespace
 
 void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
-                     const MatchAssets& assets) {
+                     const MatchAssets& assets, const MatchTransports& transports) {
     Engine::GameObject* states = stateMachine.gameObject();
     const Engine::Type* menu = &Engine::Type::Of<MainMenu::MenuState>();
 
@@ -59,11 +60,15 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     summary->opponentPoints = assets.opponentScore;
     summary->gameConfig = assets.gameConfig;
     summary->currentWeapon = RegisteredAsset<ReferenceValue>(registry, CurrentWeaponAssetName);
+    if (transports.coordinator) {
+        transports.coordinator->Summary = summary;
+    }
 
     // The screens queued on the way back from the summary.
     AddState<Common::GameUI::RateUsState>(states);
     AddState<States::ClaimRerollableChestState>(states);
     AddState<States::ClaimRewardsState>(states);
+    AddState<States::ChestInfoState>(states);
 }
 
 void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
@@ -75,12 +80,6 @@ void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, c
     matchmaking->multiConfig = transports.rooms;
     matchmaking->botConfig = transports.bot;
     matchmaking->menuState = &Engine::Type::Of<MainMenu::MenuState>();
-}
-
-void AddRewardKinds(DataAssetsManager& registry) {
-    registry.AssetCategories.push_back({RewardTypesCategory,
-                                        {{"Soft", std::make_shared<Rewards::CurrencyRewardType>("Soft")},
-                                         {"Hard", std::make_shared<Rewards::CurrencyRewardType>("Hard")}}});
 }
 
 } // namespace Game

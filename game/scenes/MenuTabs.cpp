@@ -10,8 +10,10 @@
 #include "game/scenes/RegisteredAsset.h"
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/items/ItemType.h"
+#include "multiplayer/matchmaking/MatchmakingState.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 
 namespace Game {
@@ -28,7 +30,14 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     arena->BackpackReference = RegisteredAsset<ReferenceValue>(registry, BackpackAssetName);
     arena->EquipmentReference = RegisteredAsset<ReferenceValue>(registry, EquipmentAssetName);
     arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
+    arena->matchmakingState = &Engine::Type::Of<Multi::MatchmakingState>();
     menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
+
+    auto* chests = Engine::GameObject::Create(Engine::Type::Of<MainMenu::ChestsSubstate>().Name(), menu->gameObject())
+                       ->AddComponent<MainMenu::ChestsSubstate>();
+    chests->_Name = "Chests";
+    chests->_TranslationKey = "menu.chests";
+    chests->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ChestsTabIconPath);
 }
 
 } // namespace Game

@@ -1,11 +1,14 @@
 #include "game/scenes/ViewTemplates.h"
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
 #include "core/screens/LoadingState.h"
 #include "core/screens/views/DummyStateView.h"
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
+#include "economy/chests/ChestInfoState.h"
+#include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
@@ -18,8 +21,13 @@
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChangeNicknameState.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/popups/SupportState.h"
+#include "ui/popups/UniversalPopupState.h"
+#include "ui/popups/UniversalPopupTemplates.h"
 #include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
 
@@ -34,6 +42,11 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChestsSubstate::viewTemplate, MainMenu::BuildChestsSubstateView);
+    Engine::Resources::RegisterPrefab(Chests::ChestSlotTemplatePath, Chests::BuildChestSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::viewTemplate, States::BuildChestInfoStateView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
@@ -41,11 +54,23 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
     Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate, Multi::BuildMatchmakingStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
-    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate,
+                                      States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::rewardRowTemplate,
+                                      States::BuildRewardRowView);
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
+    Engine::Resources::RegisterPrefab(States::UniversalPopupState::viewTemplate, States::BuildUniversalPopupStateView);
+    Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
+    Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
+                                      MainMenu::BuildChangeNicknameStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
+                                      States::BuildWatchXAdsPopUpPictureView);
 }
 
 } // namespace Game

@@ -7,12 +7,11 @@
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
-#include "core/states/StateMachineManager.h"
 #include "economy/items/ItemsManager.h"
+#include "economy/currencies/CurrencyBalances.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "gameplay/match/SummaryState.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
 #include "multiplayer/coordinator/RaiseEvent.h"
 #include "utilities/hashing/Md5Hasher.h"
@@ -25,12 +24,6 @@ using Bus = UEM::UniversalEventsMagistral;
 using Common::Managers::Manager;
 
 using Multi::Raise;
-
-// The summary screen's single instance, also when it is not on the stack.
-SummaryState* Summary() {
-    auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
-    return machine && machine->ContainsState<SummaryState>() ? machine->GetStateInstance<SummaryState>() : nullptr;
-}
 
 } // namespace
 
@@ -167,7 +160,7 @@ void MultiplayerManager::PlayerOnArena(const UEM::EventContext&) {
 
 void MultiplayerManager::OpponentOnArenaCB(const UEM::EventContext&) {
     // A summary of this match starts clean.
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->FinishState();
     }
     OpponentSceneLoaded = true;
@@ -187,19 +180,23 @@ void MultiplayerManager::TryStartGameplay() {
         OpponentOnArena->RaiseEvent();
     }
     auto* playerInfo = Manager::Get<PlayerInfoManager>();
-    Raise<Events::StartGameEvent>(this, GameConfig, CurrentWeapon, gameId.empty() ? 0 : Md5Hasher::GetHalfHash(gameId),
-                                  playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0, 0, 0, 0, 0, 0);
+    Raise<Events::StartGameEvent>(
+        this, Events::StartGameFields{.GameConfig = GameConfig,
+                                      .CurrentWeapon = CurrentWeapon,
+                                      .GameID = gameId.empty() ? 0 : Md5Hasher::GetHalfHash(gameId),
+                                      .Cups = playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0},
+        Gameplay::CurrencyBalances::Current().Figures());
 }
 
 void MultiplayerManager::OnOpponentEndedGame(const UEM::EventContext& context) {
     auto ended = context.Translate<Events::OpponentEndedGameEvent>();
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->ShowOpponentCollection(ended ? ended->SummaryData : nullptr);
     }
 }
 
 void MultiplayerManager::OpponentLeftGame(const UEM::EventContext&) {
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->ShowOpponentCollection(std::make_shared<const std::vector<SummaryData>>());
     }
 }

@@ -7,12 +7,12 @@
 #include "economy/items/ItemsManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Asset.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/PlayerStats.h"
-#include "gameplay/weapons/WeaponData.h"
 #include "tests/core/support/ManagersScene.h"
-#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/gameplay/items/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

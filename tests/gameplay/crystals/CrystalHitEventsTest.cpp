@@ -1,6 +1,6 @@
 #include "core/events/payloads/MatchEvents.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/WeaponHitData.h"
+#include "gameplay/content/weapons/WeaponData.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "core/events/values/BoolValue.h"
 #include "engine/time/Time.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
 #include "gameplay/weapons/BulletSpecialAttack.h"
 #include "gameplay/weapons/PlayOnceThenDeactivate.h"
 #include "gameplay/weapons/SkillCatalogue.h"
 #include "gameplay/weapons/SpecialAttackTemplates.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -55,8 +55,9 @@ protected:
     // start signal.
     void NextMatch() {
         arena.currentWeapon->SetValue(arena.weapon.get());
-        Bus::Instance().RaiseEvent<Events::StartGameEvent>(std::make_shared<Events::StartGameEvent>(nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0), nullptr,
-                                                          Bus::EventLifeTime::OneTime);
+        Bus::Instance().RaiseEvent<Events::StartGameEvent>(
+            std::make_shared<Events::StartGameEvent>(Events::StartGameFields{}), nullptr,
+            Bus::EventLifeTime::OneTime);
     }
     template <class T> static int Active() {
         auto all = Engine::FindObjectsOfType<T>();

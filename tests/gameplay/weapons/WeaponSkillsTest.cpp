@@ -3,15 +3,15 @@
 #include "core/events/values/BoolValue.h"
 #include "core/events/values/EventPropagator.h"
 #include "gameplay/audio/AudioManager.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/weapons/EveryXAttackSkill.h"
 #include "gameplay/weapons/OnCrystalDestroyedSkill.h"
 #include "gameplay/weapons/OnGameEndedSkill.h"
 #include "gameplay/weapons/OnGameStartedSkill.h"
 #include "gameplay/weapons/OnJumpSkill.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
-#include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
@@ -89,7 +89,7 @@ protected:
     }
     void ForgetSounds() { soundsFrom = recorder->voices.size(); }
     static void Attack() { Raise<Events::AttackPerformedEvent>(); }
-    static void MatchResult() { Raise<Events::GameEndedEvent>(true, 0, false); }
+    static void MatchResult() { Raise<Events::GameEndedEvent>(Events::GameEndedFields{.won = true}); }
 
     Testing::TestRuntime test;
     AudioTesting::ClipRecorder* recorder = nullptr;
@@ -268,7 +268,7 @@ TEST_F(WeaponSkillsTest, TheDeactivationEventDisposesATimedRunThatStillEndsByIts
 TEST_F(WeaponSkillsTest, KindsApplyOnTheirOwnTriggers) {
     auto started = Listed<OnGameStartedSkill>();
     started->Initialize(weapon);
-    Raise<Events::StartGameEvent>(nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0);
+    Raise<Events::StartGameEvent>(Events::StartGameFields{});
     EXPECT_EQ(log, (std::vector<std::string>{"apply"}));
     MatchResult();
     stats->_Skills.clear();

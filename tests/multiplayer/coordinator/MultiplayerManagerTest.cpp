@@ -3,8 +3,11 @@
 #include "core/connection/PlayerId.h"
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
+#include "economy/currencies/HardCurrencyManager.h"
+#include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/match/SummaryData.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/multiplayer/MultiplayerTesting.h"
 
 #include <gtest/gtest.h>
@@ -69,13 +72,16 @@ TEST(MultiplayerManagerTest, AJoinWithTwoPlayersSendsTheCardAndReportsTheOpponen
         }),
         Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
 
-    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(1, true, "", "room-1"));
+    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(
+        Events::JoinedRoomFields{.PlayersInRoom = 1, .IsLocalPlayer = true, .GameID = "room-1"}));
     EXPECT_EQ(scene.coordinator->GameID(), "room-1");
     EXPECT_EQ(founded.count, 0);
     EXPECT_FALSE(*sent) << "alone in the room: nothing is sent yet";
 
     scene.playerInfo->LocalPlayerInfo = PlayerInfo(1, 2, 3, 40, 5);
-    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(2, false, "Bob", "room-1"));
+    CoordinatorScene::Raise<Events::JoinedRoomEvent>(
+        std::make_shared<Events::JoinedRoomEvent>(Events::JoinedRoomFields{
+            .PlayersInRoom = 2, .IsLocalPlayer = false, .OpponentNickname = "Bob", .GameID = "room-1"}));
     EXPECT_EQ(scene.coordinator->OpponentNickname(), "Bob");
     ASSERT_TRUE(*sent);
     EXPECT_EQ(**sent, PlayerInfo(1, 2, 3, 40, 5));
@@ -102,6 +108,29 @@ TEST(MultiplayerManagerTest, BothArenaMarksStartTheMatchOnceInEitherOrderAndConn
         opponent();
         EXPECT_EQ(onArena.count, 2);
     }
+}
+
+TEST(MultiplayerManagerTest, TheStartOfAMatchReportsBothBalances) {
+    Testing::TestRuntime test;
+    Engine::PlayerPrefs::SetInt("sc.value", 40);
+    Engine::PlayerPrefs::SetInt("hc.value", 3);
+    CoordinatorScene scene(test, [](Engine::GameObject* container) {
+        CoreTesting::AddManager<Gameplay::TalloSoftCurrencyManager>(container);
+        CoreTesting::AddManager<Gameplay::HardCurrencyManager>(container);
+    });
+    std::shared_ptr<const Events::StartGameEvent> started;
+    Bus::Instance().RegisterForEvent<Events::StartGameEvent>(
+        UEM::EventCallback::FromLambda([&](const UEM::EventContext& context) {
+            started = context.Translate<Events::StartGameEvent>();
+        }),
+        Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
+    CoordinatorScene::Raise<Events::SendArenaLoadedAsk>();
+    CoordinatorScene::Raise<Events::OpponentLoadedArenaEvent>();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->Silver, 40);
+    EXPECT_EQ(started->Gold, 3);
+    EXPECT_EQ(started->SilverDelta, 0);
+    EXPECT_EQ(started->GoldDelta, 0);
 }
 
 TEST(MultiplayerManagerTest, RelaysTheScoreUnreliablyThenReliablyAndTakesTheOpponentsScore) {

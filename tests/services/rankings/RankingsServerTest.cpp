@@ -59,7 +59,8 @@ TEST(RankingsServerTest, EveryRequestOfARankingAndTheServersReplies) {
     EXPECT_EQ(raised, (std::vector<std::pair<int32_t, bool>>{{29, true}, {0, true}}));
 
     PlayerRankingInfo mine = Standing(scene, global);
-    EXPECT_EQ(mine.playerId, "device-1");
+    // The server shows a player's public id, never the player id that speaks for the player.
+    EXPECT_EQ(mine.playerId, server.PublicId("device-1"));
     EXPECT_EQ(mine.score, 29);
     EXPECT_EQ(mine.rank, 0);
     EXPECT_EQ(mine.globalScore, 29);
@@ -108,11 +109,13 @@ TEST(RankingsServerTest, TheDownloadDeliversTrophiesAndTierAndSwitchesOnTheNamed
                          }});
     ASSERT_TRUE(Testing::PumpUntil(scene.test, [&] {
         return scene.rankings->DailyRankingInfo() && scene.rankings->GlobalRankingInfo() &&
-               scene.trophies->Value() == 250;
+               scene.standing->Standing().Trophies == 250;
     }));
+    // The standing arrives whole: the score as the trophies with the tier of the same reply.
+    EXPECT_EQ(scene.standing->Standing().GlobalTier, 4);
     EXPECT_EQ(scene.players->LocalPlayerInfo.Trophies(), 250);
-    EXPECT_TRUE(Testing::PumpUntil(scene.test, [&] { return scene.players->LocalPlayerInfo.GlobalTier() == 4; }));
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerInfoManager::TrophiesKey), 250);
+    EXPECT_EQ(scene.players->LocalPlayerInfo.GlobalTier(), 4);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerStandingManager::TrophiesKey), 250);
 
     started->RaiseEvent();
     EXPECT_TRUE(Testing::PumpUntil(scene.test, [&] { return Standing(scene, scene.rankings->dailyRanking).score == 6; }));

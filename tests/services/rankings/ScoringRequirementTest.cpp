@@ -3,10 +3,10 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/EventPropagator.h"
-#include "core/events/values/IntValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/chests/Chest.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "services/rankings/ArenaGamePlayedRequirement.h"
@@ -39,14 +39,14 @@ using PointsModelManager = Testing::ModuleModelManager<ScoringRequirementsModule
 class ScoringRequirementTest : public ::testing::Test {
 protected:
     ScoringRequirementTest() {
-        Engine::PlayerPrefs::SetInt(PlayerInfoManager::TrophiesKey, 120);
+        Engine::PlayerPrefs::SetInt(PlayerStandingManager::TrophiesKey, 120);
         CoreTesting::LoadManagers([&](Engine::GameObject* container) {
             model = CoreTesting::AddManager<PointsModelManager>(container);
             CoreTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
                 {ArenaConfig::CategoryName, {{"Meadow", Arena("Meadow")}, {"Desert", Arena("Desert")},
                                              {"Glacier", Arena("Glacier")}}}};
+            CoreTesting::AddManager<PlayerStandingManager>(container);
             players = CoreTesting::AddManager<PlayerInfoManager>(container);
-            players->Trophies = std::make_shared<IntValue>(0, "Trophies");
             CoreTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
         });
     }
@@ -61,8 +61,10 @@ protected:
         points->OnModelDownloaded();
     }
     static void GameEnded(bool won, int32_t arena, bool tie) {
-        Bus::Instance().RaiseEvent<Events::GameEndedEvent>(std::make_shared<Events::GameEndedEvent>(won, arena, tie),
-                                                           nullptr, Bus::EventLifeTime::OneTime);
+        Bus::Instance().RaiseEvent<Events::GameEndedEvent>(
+            std::make_shared<Events::GameEndedEvent>(
+                Events::GameEndedFields{.won = won, .tie = tie, .arenaPlayedIndex = arena}),
+            nullptr, Bus::EventLifeTime::OneTime);
     }
 
     Testing::TempFolder data;

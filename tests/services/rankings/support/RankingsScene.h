@@ -2,9 +2,9 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/WebRequestManager.h"
-#include "core/events/values/IntValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "services/rankings/RankingsManager.h"
 #include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
@@ -41,13 +41,12 @@ public:
         CoreTesting::LoadManagers([&](Engine::GameObject* container) {
             CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
             CoreTesting::AddManager<WebRequestManager>(container);
+            standing = CoreTesting::AddManager<PlayerStandingManager>(container);
             players = CoreTesting::AddManager<PlayerInfoManager>(container);
-            players->Trophies = trophies;
             CoreTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
             rankings = CoreTesting::AddManager<Rankings::RankingsManager>(container);
             rankings->dailyRanking = {"ranking.daily", "DAILY", false, DailyController};
             rankings->globalRanking = {"ranking.global", "GLOBAL", true, GlobalController};
-            rankings->Trophies = trophies;
             if (options.configure) {
                 options.configure(*rankings);
             }
@@ -64,7 +63,7 @@ public:
     }
 
     Testing::TestRuntime test;
-    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
+    PlayerStandingManager* standing = nullptr;
     PlayerInfoManager* players = nullptr;
     Rankings::RankingsManager* rankings = nullptr;
 };
