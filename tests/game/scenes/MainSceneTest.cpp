@@ -76,10 +76,6 @@ TEST(MainSceneTest, EverySoundThatCodePlaysHasAGroupWithAClip) {
     EXPECT_FALSE(audio->IsAudioGroupPlaying("glide")) << "the movement loops stop independently";
 }
 
-} // namespace
-
-namespace {
-
 // Every screen below the state machine, and every tab below the menu, finds its view template, so
 // no push fails for a template the assembly forgot to register.
 TEST(MainSceneTest, EveryScreenFindsItsViewTemplate) {
