@@ -95,10 +95,10 @@ int GameServerProcess::Run(const std::vector<std::string>& args, std::string& ou
         close(pipeEnds[0]);
         throw std::runtime_error(std::string("cannot start ") + GAMESERVER_EXECUTABLE);
     }
-    Read read = Read::Some;
-    while ((read = ReadSome(pipeEnds[0], output)) == Read::Some) {
+    PipeRead read = PipeRead::Some;
+    while ((read = ReadSome(pipeEnds[0], output)) == PipeRead::Some) {
     }
-    if (read == Read::Silence) {
+    if (read == PipeRead::Silence) {
         kill(pid, SIGKILL);
     }
     close(pipeEnds[0]);
