@@ -9,10 +9,14 @@
 #include "economy/currencies/TalloSoftCurrency.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/ItemsManager.h"
+#include "economy/items/WeaponRarity.h"
+#include "economy/items/WeaponRarityCatalogue.h"
+#include "economy/items/WeaponRarityManager.h"
 #include "economy/rewards/ChestRewardType.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/GoldHammerRewardType.h"
 #include "economy/rewards/RemoveAdsRewardType.h"
+#include "economy/rewards/WeaponShardRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/AddManager.h"
@@ -59,15 +63,29 @@ void AddEconomy(Engine::GameObject* managers, DataAssetsManager& registry,
         kind->defaultSprite = entry.chest->sprite;
         kinds.Items.push_back({kind->AssetName(), kind});
     }
+    std::vector<std::string> weaponIds;
     for (const auto& item : items.GetAllItems()) {
         if (!dynamic_cast<const WeaponItemDefinition*>(
                 ItemVInventory::ItemsManager::DefinitionOf(item.itemTemplate.Get()))) {
             continue;
         }
+        weaponIds.push_back(item.id);
         auto kind = std::make_shared<Rewards::GoldHammerRewardType>("Weapon." + item.id);
         kind->weaponId = item.id;
         kinds.Items.push_back({kind->AssetName(), kind});
     }
+    // The rarities, and one shard reward kind of each ("Shard." + the rarity's name).
+    auto rarities = ItemVInventory::WeaponRarityCatalogue::Load(weaponIds);
+    DataAssetsManager::SOCategory rarityAssets{WeaponRaritiesCategory, {}};
+    for (const auto& rarity : rarities.rarities) {
+        rarityAssets.Items.push_back({rarity->GetName(), rarity});
+        auto kind = std::make_shared<Rewards::WeaponShardRewardType>("Shard." + rarity->GetName());
+        kind->weaponRarity = rarity;
+        kind->defaultSprite = Icon("Shard" + rarity->GetName());
+        kinds.Items.push_back({kind->AssetName(), kind});
+    }
+    AddManager<ItemVInventory::WeaponRarityManager>(managers)->raritiesToWeaponStrings = std::move(rarities.groups);
+    registry.AssetCategories.push_back(std::move(rarityAssets));
     auto removeAds = std::make_shared<Rewards::RemoveAdsRewardType>("RemoveAds");
     removeAds->RewardSprite = Icon("NoAds");
     kinds.Items.push_back({removeAds->AssetName(), removeAds});

@@ -1,5 +1,6 @@
 #include "economy/arenas/ArenaCatalogue.h"
 #include "economy/items/ItemCatalogue.h"
+#include "economy/items/WeaponRarityCatalogue.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
 #include "game/MatchAssets.h"
@@ -16,7 +17,8 @@ namespace {
 // The game's own content files read without a single warning or error: four arenas or more, each
 // with its picture and clips, and the weapon catalogue with a shard for every weapon, its skills
 // finding the match's shared assets, the special attacks' templates as in the game, and each
-// weapon naming a model and a hit effect of the game's weapon models (registered as in the game).
+// weapon naming a model and a hit effect of the game's weapon models (registered as in the game),
+// and every weapon in one of the rarities.
 TEST(ShippedContentTest, ReadsWithoutAWarning) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
@@ -27,6 +29,14 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
     ContentTypes types = ContentTypes::Load();
     ArenaCatalogue arenas = ArenaCatalogue::Load(types, nullptr);
     ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, nullptr, shared);
+    std::vector<std::string> weaponIds;
+    for (const auto& item : items.items) {
+        if (item.id.find("_shard") == std::string::npos) {
+            weaponIds.push_back(item.id);
+        }
+    }
+    // Every weapon has a rarity (else a warning names it).
+    const auto rarities = ItemVInventory::WeaponRarityCatalogue::Load(weaponIds);
 
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty()) << log.Texts(Engine::LogLevel::Warning).front();
@@ -58,6 +68,7 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
         }
     }
     EXPECT_GE(weapons, 4u);
+    EXPECT_GE(rarities.rarities.size(), 2u);
 }
 
 } // namespace

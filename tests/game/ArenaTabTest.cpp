@@ -111,7 +111,7 @@ TEST_F(ArenaTabTest, WithoutAConnectionPlayOnlyShowsTheToast) {
 }
 
 // Confirming an arena opens the weapons on its recommended weapon when owned, else on the first
-// owned one; play equips the shown weapon, keeps it for the next start and opens matchmaking, which
+// owned one, the rarest (the daggers are rarer than the sword); play equips the shown weapon, keeps it for the next start and opens matchmaking, which
 // falls back to the bot.
 TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Open(400);
@@ -119,8 +119,8 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     ASSERT_TRUE(tab->IsArenaSelected);
     EXPECT_EQ(game->assets.gameConfig->SelectedArena()->GetIndex(), 2);
-    EXPECT_EQ(ShownWeapon(), "sword") << "the hammer is not owned";
-    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Sword");
+    EXPECT_EQ(ShownWeapon(), "daggers") << "the hammer is not owned";
+    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Twin daggers");
     EXPECT_EQ(WeaponPage()->LevelText.Get()->text, "LVL 1");
     EXPECT_TRUE(view->ExitArenaButton.Get()->gameObject()->activeSelf());
 
@@ -130,8 +130,9 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     EXPECT_EQ(ShownWeapon(), "daggers");
     Press(view->ArrowRight);
-    EXPECT_EQ(ShownWeapon(), "sword") << "past the last weapon is the first";
-    Press(view->ArrowLeft);
+    EXPECT_EQ(ShownWeapon(), "sword");
+    Press(view->ArrowRight);
+    EXPECT_EQ(ShownWeapon(), "daggers") << "past the last weapon is the first";
     Press(view->StartGameButton);
 
     EXPECT_FALSE(tab->IsArenaSelected) << "back in the arena step";
