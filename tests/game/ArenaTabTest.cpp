@@ -46,7 +46,7 @@ protected:
         return view->CurrentPage()->gameObject()->GetComponent<MainMenu::ArenaSubstateArenaView>();
     }
     MainMenu::WeaponCard* WeaponPage() const {
-        return view->CurrentPage()->gameObject()->GetComponent<MainMenu::WeaponCard>();
+        return view->CurrentPage()->gameObject()->GetComponentInChildren<MainMenu::WeaponCard>();
     }
     std::string ShownWeapon() const { return tab->OwnedWeapons.at(static_cast<size_t>(tab->SelectedWeapon))->id; }
     static void Press(const Engine::Ref<Engine::Button>& button) { button.Get()->onClick.Invoke(); }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOne) {
     Open(150);
-    EXPECT_EQ(Menu()->connector()->Buttons.size(), 2u); // the arena and chests tabs
+    EXPECT_EQ(Menu()->SubStates().front().Get(), tab) << "the first of the menu's tabs";
     EXPECT_EQ(tab->SelectedArena, 1);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Desert");
     EXPECT_TRUE(ArenaPage()->Trophy.Get()->activeSelf());
