@@ -1,3 +1,4 @@
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
@@ -136,7 +137,9 @@ TEST_F(WeaponsTabTest, AnUpgradeShortOfCoinsChangesNothingAndOneThatCanBePaidIsP
 
     View()->UpgradeButton.Get()->onClick.Invoke();
     game->Frame();
-    EXPECT_EQ(game->Toast(), "Not enough coins") << "no shop tab to open";
+    EXPECT_TRUE(game->IsCurrent<States::WatchXAdsPopUpState>()) << "coins for an ad offered (no shop tab yet)";
+    game->machine->PopState();
+    game->Frame();
     EXPECT_TRUE(View()->UpgradePanel.Get()->activeSelf()) << "the panel stays";
     auto* items = Backpack();
     EXPECT_EQ(items->GetItemCount("sword_shard"), 3);

@@ -217,7 +217,7 @@ void WeaponSubstate::ConfirmUpgrade(WeaponItemDefinition* weapon, int32_t reqSof
     // Paid in full (shards and coins) before the level goes up, in one save; refused, changing
     // nothing, when anything is missing.
     if (!backpack || !weapon->OnUpgrade(true, *backpack, coins)) {
-        Gameplay::ShowEconomyToast("weapon.upgrade.refused", "THIS UPGRADE CANNOT BE PAID");
+        Gameplay::ShowEconomyToast("weapon.upgrade.unpaid", "THIS UPGRADE CANNOT BE PAID");
         return;
     }
     Bus::Instance().RaiseEvent<Events::WeaponUpgradeEvent>(

@@ -65,6 +65,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.TalloSoftCurrencyManager",
                                                "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
+                                               "ItemVInventory.WeaponRarityManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
