@@ -15,10 +15,9 @@
 - data/UI/Icons/Star.png: a star of the rate-us popup (white, tinted by the popup);
 - data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup;
 - data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open;
+- data/UI/Icons/Shard.png: weapon shards, a broken blade's piece;
 - data/UI/Icons/Weapons.png and Collection.png: the weapons tab's and the collection tab's
-  buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet;
-- data/UI/Icons/Shard<Rarity>.png: a weapon shard in the colour of its rarity (Common, Rare,
-  Epic), the picture of a shard reward.
+  buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -310,6 +309,15 @@ def soft_circle():
     return picture
 
 
+def shard():
+    picture = Picture()
+    light, dark = shaded((0.70, 0.78, 0.92))
+    picture.paint(in_polygon([(30, 100), (58, 14), (98, 40), (84, 112)]), mix(dark, (0, 0, 0), 0.4))
+    picture.paint(in_polygon([(38, 96), (60, 24), (90, 44), (78, 104)]), vertical_gradient(light, dark, 24, 104))
+    picture.paint(in_polygon([(60, 24), (90, 44), (70, 60)]), mix(light, (1, 1, 1), 0.5))
+    return picture
+
+
 def blade(picture, angle, steel, hilt):
     """A sword across the picture's centre, its point towards `angle` degrees (0: up)."""
     along = (math.sin(math.radians(angle)), -math.cos(math.radians(angle)))
@@ -364,21 +372,6 @@ def lock():
     return picture
 
 
-# The rarities' colours, as data/UI/colors.json names them ("rarity.common" ...).
-RARITIES = {"Common": (0.56, 0.64, 0.72), "Rare": (0.25, 0.55, 1.0), "Epic": (0.71, 0.36, 1.0)}
-
-
-def shard(color):
-    picture = Picture()
-    light, dark = shaded(color)
-    outline = mix(color, (0, 0, 0), 0.55)
-    picture.paint(in_polygon([(64, 4), (102, 46), (84, 124), (40, 124), (24, 54)]), outline)
-    picture.paint(in_polygon([(64, 14), (94, 48), (64, 116), (46, 116), (32, 56)]), vertical_gradient(light, dark, 14, 116))
-    picture.paint(in_polygon([(64, 14), (94, 48), (78, 116), (64, 116)]), dark)
-    picture.paint(in_polygon([(52, 30), (60, 24), (50, 60), (44, 58)]), mix(light, (1, 1, 1), 0.6))
-    return picture
-
-
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -395,11 +388,10 @@ def main():
     pictures["data/UI/Icons/Star.png"] = rating_star()
     pictures["data/UI/Icons/Edit.png"] = pencil()
     pictures["data/UI/Icons/Glow.png"] = soft_circle()
+    pictures["data/UI/Icons/Shard.png"] = shard()
     pictures["data/UI/Icons/Weapons.png"] = weapons_tab()
     pictures["data/UI/Icons/Collection.png"] = collection_tab()
     pictures["data/UI/Icons/Lock.png"] = lock()
-    for name, color in RARITIES.items():
-        pictures[f"data/UI/Icons/Shard{name}.png"] = shard(color)
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

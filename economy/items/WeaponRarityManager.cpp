@@ -1,5 +1,6 @@
 #include "economy/items/WeaponRarityManager.h"
 
+#include "core/managers/Manager.h"
 #include "economy/items/WeaponRarity.h"
 #include "ui/colors/ColorManager.h"
 #include "ui/colors/ColorRepeater.h"
@@ -8,9 +9,11 @@
 
 namespace ItemVInventory {
 
-const WeaponRarityManager::RarityToWeaponStrings* WeaponRarityManager::GroupOf(const std::string& weaponId) const {
+const WeaponRarityManager::RarityToWeaponStrings*
+WeaponRarityManager::GroupOf(const std::string& weaponId) const {
     for (const auto& group : raritiesToWeaponStrings) {
-        if (std::find(group.weaponStrings.begin(), group.weaponStrings.end(), weaponId) != group.weaponStrings.end()) {
+        if (std::find(group.weaponStrings.begin(), group.weaponStrings.end(), weaponId) !=
+            group.weaponStrings.end()) {
             return &group;
         }
     }
@@ -36,12 +39,13 @@ Engine::Color WeaponRarityManager::GetColor(const std::string& weaponId) const {
     return colors ? colors->GetColorForName(group->colorRepeater->GetName()) : group->colorRepeater->color();
 }
 
-std::vector<std::string> WeaponRarityManager::GetAllWeaponShardsForRarity(const WeaponRarity* weaponRarity) const {
+std::vector<std::string>
+WeaponRarityManager::GetAllWeaponShardsForRarity(const WeaponRarity* weaponRarity) const {
     std::vector<std::string> shards;
     for (const auto& group : raritiesToWeaponStrings) {
         if (group.weaponRarity.get() == weaponRarity) {
-            for (const std::string& weaponId : group.weaponStrings) {
-                shards.push_back(weaponId + "_shard");
+            for (const std::string& weapon : group.weaponStrings) {
+                shards.push_back(weapon + "_shard");
             }
             break;
         }

@@ -9,8 +9,8 @@
 #include "economy/currencies/TalloSoftCurrency.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/ItemsManager.h"
+#include "economy/items/RarityCatalogue.h"
 #include "economy/items/WeaponRarity.h"
-#include "economy/items/WeaponRarityCatalogue.h"
 #include "economy/items/WeaponRarityManager.h"
 #include "economy/rewards/ChestRewardType.h"
 #include "economy/rewards/CurrencyRewardType.h"
@@ -63,25 +63,22 @@ void AddEconomy(Engine::GameObject* managers, DataAssetsManager& registry,
         kind->defaultSprite = entry.chest->sprite;
         kinds.Items.push_back({kind->AssetName(), kind});
     }
-    std::vector<std::string> weaponIds;
     for (const auto& item : items.GetAllItems()) {
         if (!dynamic_cast<const WeaponItemDefinition*>(
                 ItemVInventory::ItemsManager::DefinitionOf(item.itemTemplate.Get()))) {
             continue;
         }
-        weaponIds.push_back(item.id);
         auto kind = std::make_shared<Rewards::GoldHammerRewardType>("Weapon." + item.id);
         kind->weaponId = item.id;
         kinds.Items.push_back({kind->AssetName(), kind});
     }
-    // The rarities, and one shard reward kind of each ("Shard." + the rarity's name).
-    auto rarities = ItemVInventory::WeaponRarityCatalogue::Load(weaponIds);
-    DataAssetsManager::SOCategory rarityAssets{WeaponRaritiesCategory, {}};
+    ItemVInventory::RarityCatalogue rarities = ItemVInventory::RarityCatalogue::Load();
+    DataAssetsManager::SOCategory rarityAssets{RaritiesCategory, {}};
     for (const auto& rarity : rarities.rarities) {
         rarityAssets.Items.push_back({rarity->GetName(), rarity});
-        auto kind = std::make_shared<Rewards::WeaponShardRewardType>("Shard." + rarity->GetName());
+        auto kind = std::make_shared<Rewards::WeaponShardRewardType>("Shards." + rarity->GetName());
         kind->weaponRarity = rarity;
-        kind->defaultSprite = Icon("Shard" + rarity->GetName());
+        kind->defaultSprite = Icon("Shard");
         kinds.Items.push_back({kind->AssetName(), kind});
     }
     AddManager<ItemVInventory::WeaponRarityManager>(managers)->raritiesToWeaponStrings = std::move(rarities.groups);

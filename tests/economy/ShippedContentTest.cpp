@@ -1,6 +1,6 @@
 #include "economy/arenas/ArenaCatalogue.h"
 #include "economy/items/ItemCatalogue.h"
-#include "economy/items/WeaponRarityCatalogue.h"
+#include "economy/items/RarityCatalogue.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
 #include "game/MatchAssets.h"
@@ -10,6 +10,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -35,8 +36,7 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
             weaponIds.push_back(item.id);
         }
     }
-    // Every weapon has a rarity (else a warning names it).
-    const auto rarities = ItemVInventory::WeaponRarityCatalogue::Load(weaponIds);
+    const auto rarities = ItemVInventory::RarityCatalogue::Load();
 
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty()) << log.Texts(Engine::LogLevel::Warning).front();
@@ -68,7 +68,16 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
         }
     }
     EXPECT_GE(weapons, 4u);
-    EXPECT_GE(rarities.rarities.size(), 2u);
+    for (const auto& weapon : weaponIds) {
+        EXPECT_TRUE(std::any_of(rarities.groups.begin(), rarities.groups.end(), [&](const auto& group) {
+            return std::find(group.weaponStrings.begin(), group.weaponStrings.end(), weapon) != group.weaponStrings.end();
+        })) << weapon << " has no rarity";
+    }
+    for (const auto& group : rarities.groups) {
+        for (const auto& weapon : group.weaponStrings) {
+            EXPECT_TRUE(ids.contains(weapon)) << group.weaponRarity->GetName() << " lists " << weapon;
+        }
+    }
 }
 
 } // namespace

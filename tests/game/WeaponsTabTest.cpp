@@ -24,8 +24,8 @@
 #include <vector>
 
 // The weapons tab of the game's main menu on the game's weapons: the sword (common) and the
-// daggers (rare) owned from the start, the axe (rare), the hammer and the scythe (epic) locked;
-// the sword's first upgrade costs 2 shards and 50 coins.
+// daggers (uncommon) owned from the start, the axe and the hammer (rare) and the scythe (epic)
+// locked; the sword's first upgrade costs 2 shards and 50 coins.
 namespace {
 
 using MainMenu::WeaponCard;
@@ -87,10 +87,10 @@ TEST_F(WeaponsTabTest, OwnedCardsComeFirstTheRarestFirstThenTheLockedOnesGreyedT
     EXPECT_TRUE(hammer.ShowWhenLocked.front().Get()->activeSelf()) << "greyed under its lock";
     EXPECT_FALSE(hammer.LevelText.Get()->gameObject()->activeSelf());
     EXPECT_FALSE(Shown(hammer.UpgradeButton));
-    // The frames in the rarities' colours: common, then epic.
+    // The frames in the rarities' colours: common, then rare.
     const auto frame = [](const WeaponCard& card) { return card.GetComponent<Engine::Image>()->color; };
-    EXPECT_EQ(frame(sword), Engine::Color(0x8F / 255.0f, 0xA3 / 255.0f, 0xB8 / 255.0f));
-    EXPECT_EQ(frame(hammer), Engine::Color(0xB4 / 255.0f, 0x5C / 255.0f, 1));
+    EXPECT_EQ(frame(sword), Engine::Color(0x9A / 255.0f, 0xA3 / 255.0f, 0xB5 / 255.0f));
+    EXPECT_EQ(frame(hammer), Engine::Color(0x4D / 255.0f, 0x8C / 255.0f, 0xF0 / 255.0f));
     hammer.ToastCard.Get()->onClick.Invoke();
     game->Frame();
     EXPECT_EQ(game->Toast(), "OPEN CHEST TO UNLOCK");
@@ -107,7 +107,7 @@ TEST_F(WeaponsTabTest, TheMarkShowsOnTheFirstRunAndWhenAWeaponBecomesUpgradableU
     Menu()->PushState(0, true); // the arena tab
     game->Frame();
     EXPECT_FALSE(Marked());
-    Grant("Shard.Common", 2);
+    Grant("Shards.Common", 2);
     game->Frame();
     EXPECT_TRUE(Marked()) << "the sword can go up now";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(WeaponSubstate::LAST_TO_UPGRADE_KEY, -1), 0) << "not acknowledged yet";
@@ -122,7 +122,7 @@ TEST_F(WeaponsTabTest, TheMarkShowsOnTheFirstRunAndWhenAWeaponBecomesUpgradableU
 }
 
 TEST_F(WeaponsTabTest, AnUpgradeShortOfCoinsChangesNothingAndOneThatCanBePaidIsPaidThenGranted) {
-    Grant("Shard.Common", 3);
+    Grant("Shards.Common", 3);
     Open();
     WeaponCard& sword = Card(1);
     ASSERT_TRUE(Shown(sword.UpgradeButton));
@@ -174,7 +174,7 @@ TEST_F(WeaponsTabTest, AnUpgradeShortOfCoinsChangesNothingAndOneThatCanBePaidIsP
 
 TEST_F(WeaponsTabTest, AWeaponAtItsHighestLevelShowsMaxLevelAndNoUpgrade) {
     Backpack()->SetLevel(Tab()->WeaponType.get(), "sword", 4);
-    Grant("Shard.Common", 20);
+    Grant("Shards.Common", 20);
     Open();
     EXPECT_EQ(Text(Card(1).LevelText), "LVL 5");
     EXPECT_EQ(Text(Card(1).RequiredShardsText), "MAX LEVEL");

@@ -6,9 +6,8 @@
 #include "economy/items/ItemCatalogue.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/items/WeaponRarity.h"
-#include "economy/items/WeaponRarityCatalogue.h"
+#include "economy/items/RarityCatalogue.h"
 #include "economy/items/WeaponRarityManager.h"
-#include "economy/rewards/WeaponShardRewardType.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/items/WeaponItemDefinition.h"
@@ -23,14 +22,12 @@ namespace EconomyTesting {
 
 // Four weapons and their shards in the item registry (sword, daggers, axe, hammer, in that order),
 // their rarities (sword Common, daggers and axe Rare, hammer Epic; named colours "rarity.<name>"
-// in the colour service), a backpack under the registry's "Backpack" reference holding what
-// `owned` lists (weapon id and level), and the shard reward kinds "Shard.Common", "Shard.Rare",
-// "Shard.Epic".
+// in the colour service) and a backpack under the registry's "Backpack" reference holding what
+// `owned` lists (weapon id and level).
 struct WeaponsScene {
     std::shared_ptr<ReferenceValue> backpackReference = std::make_shared<ReferenceValue>("Backpack");
     ItemVInventory::ItemCatalogue items;
-    ItemVInventory::WeaponRarityCatalogue rarities;
-    std::vector<std::shared_ptr<Rewards::WeaponShardRewardType>> shardKinds;
+    ItemVInventory::RarityCatalogue rarities;
     ItemVInventory::ItemsManager* itemsManager = nullptr;
     ItemVInventory::WeaponRarityManager* rarityManager = nullptr;
     ItemVInventory::Backpack* backpack = nullptr;
@@ -76,18 +73,11 @@ struct WeaponsScene {
         }
         items = ItemVInventory::ItemCatalogue::Read(Json::parse(R"([{"name": "Damage", "kind": "BaseDamage"}])"), list,
                                                      types, nullptr);
-        rarities = ItemVInventory::WeaponRarityCatalogue::Read(Json::parse(R"([
+        rarities = ItemVInventory::RarityCatalogue::Read(Json::parse(R"([
             {"name": "Common", "value": 0, "color": "rarity.common", "weapons": ["sword"]},
             {"name": "Rare", "value": 1, "color": "rarity.rare", "weapons": ["daggers", "axe"]},
-            {"name": "Epic", "value": 2, "color": "rarity.epic", "weapons": ["hammer"]}])"),
-                                                               {"sword", "daggers", "axe", "hammer"});
+            {"name": "Epic", "value": 2, "color": "rarity.epic", "weapons": ["hammer"]}])"));
         DataAssetsManager::SOCategory category{"Economy", {{"Backpack", backpackReference}}};
-        for (const auto& rarity : rarities.rarities) {
-            auto kind = std::make_shared<Rewards::WeaponShardRewardType>("Shard." + rarity->GetName());
-            kind->weaponRarity = rarity;
-            shardKinds.push_back(kind);
-            category.Items.push_back({kind->AssetName(), kind});
-        }
         LoadManagers([&](Engine::GameObject* container) {
             AddManager<DataAssetsManager>(container)->AssetCategories = {category};
             auto* colors = AddManager<GameUI::ColorManager>(container);
@@ -110,14 +100,6 @@ struct WeaponsScene {
 
     WeaponItemDefinition* Definition(const std::string& id) const {
         return dynamic_cast<WeaponItemDefinition*>(ItemVInventory::ItemsManager::DefinitionOf(itemsManager->GetTemplate(id)));
-    }
-    std::shared_ptr<Rewards::WeaponShardRewardType> Kind(const std::string& rarity) const {
-        for (const auto& kind : shardKinds) {
-            if (kind->AssetName() == "Shard." + rarity) {
-                return kind;
-            }
-        }
-        return nullptr;
     }
 };
 
