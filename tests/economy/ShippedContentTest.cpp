@@ -1,6 +1,7 @@
 #include "economy/arenas/ArenaCatalogue.h"
 #include "economy/items/ItemCatalogue.h"
 #include "economy/items/RarityCatalogue.h"
+#include "economy/items/WeaponRarity.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
 #include "game/MatchAssets.h"
