@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 // Rasterised once at this size and scaled to every text size.
-constexpr float AtlasPixels = 32;
+constexpr float DevGuiAtlasPixels = 32;
 
 struct Holder {
     std::unique_ptr<DevGuiContext> context;
@@ -60,8 +60,8 @@ DevGuiContext::DevGuiContext() : runtime_(Runtime::Current()) {
         io.KeyMap[imguiKey] = static_cast<int>(key);
     }
     io.Fonts->AddFontDefault();
-    regular_ = AddUiFont(false, AtlasPixels);
-    bold_ = AddUiFont(true, AtlasPixels);
+    regular_ = AddUiFont(false, DevGuiAtlasPixels);
+    bold_ = AddUiFont(true, DevGuiAtlasPixels);
     // Built at once, so that a run without a window lays text out as a window would.
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
