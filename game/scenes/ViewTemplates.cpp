@@ -25,6 +25,8 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/menu/WeaponCardView.h"
+#include "ui/menu/WeaponSubstate.h"
 #include "ui/popups/SupportState.h"
 #include "ui/popups/UniversalPopupState.h"
 #include "ui/popups/UniversalPopupTemplates.h"
@@ -48,6 +50,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
     Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponSubstate::viewTemplate, MainMenu::BuildWeaponSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponCardTemplatePath, MainMenu::BuildWeaponCardView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
@@ -68,6 +72,12 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
                                       MainMenu::BuildChangeNicknameStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::UniversalPopupState::viewTemplate, States::BuildUniversalPopupStateView);
+    Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
+    Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
+                                      MainMenu::BuildChangeNicknameStateView);
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
                                       States::BuildWatchXAdsPopUpPictureView);
