@@ -2,6 +2,7 @@
 #include "economy/items/Equipment.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
@@ -46,7 +47,7 @@ protected:
         return view->CurrentPage()->gameObject()->GetComponent<MainMenu::ArenaSubstateArenaView>();
     }
     MainMenu::WeaponCard* WeaponPage() const {
-        return view->CurrentPage()->gameObject()->GetComponent<MainMenu::WeaponCard>();
+        return view->CurrentPage()->gameObject()->GetComponentInChildren<MainMenu::WeaponCard>();
     }
     std::string ShownWeapon() const { return tab->OwnedWeapons.at(static_cast<size_t>(tab->SelectedWeapon))->id; }
     static void Press(const Engine::Ref<Engine::Button>& button) { button.Get()->onClick.Invoke(); }
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOne) {
     Open(150);
-    EXPECT_EQ(Menu()->connector()->Buttons.size(), 2u); // the arena and chests tabs
+    EXPECT_EQ(Menu()->SubStates().front().Get(), tab) << "the first of the menu's tabs";
     EXPECT_EQ(tab->SelectedArena, 1);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Desert");
     EXPECT_TRUE(ArenaPage()->Trophy.Get()->activeSelf());
@@ -70,6 +71,12 @@ TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOn
     EXPECT_TRUE(view->StartGameButton.Get()->interactable());
     EXPECT_FALSE(view->ExitArenaButton.Get()->gameObject()->activeSelf());
     EXPECT_GT(ArenaPage()->GemsParent.Get()->gameObject()->childCount(), 1) << "gem icons and the others label";
+    // Every picture of the page exists: the arena's, its crystals' and the recommended weapon's.
+    EXPECT_TRUE(ArenaPage()->ArenaImage.Get()->sprite);
+    EXPECT_TRUE(ArenaPage()->RecomendedWeaponImage.Get()->sprite);
+    for (auto* icon : ArenaPage()->GemsParent.Get()->gameObject()->GetComponentsInChildren<Engine::Image>(true)) {
+        EXPECT_TRUE(icon->sprite) << icon->gameObject()->GetName() << " shows no picture";
+    }
 
     Press(view->ArrowLeft);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Meadow");
@@ -111,7 +118,7 @@ TEST_F(ArenaTabTest, WithoutAConnectionPlayOnlyShowsTheToast) {
 }
 
 // Confirming an arena opens the weapons on its recommended weapon when owned, else on the first
-// owned one; play equips the shown weapon, keeps it for the next start and opens matchmaking, which
+// owned one, the rarest (the daggers are rarer than the sword); play equips the shown weapon, keeps it for the next start and opens matchmaking, which
 // falls back to the bot.
 TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Open(400);
@@ -119,8 +126,8 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     ASSERT_TRUE(tab->IsArenaSelected);
     EXPECT_EQ(game->assets.gameConfig->SelectedArena()->GetIndex(), 2);
-    EXPECT_EQ(ShownWeapon(), "sword") << "the hammer is not owned";
-    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Sword");
+    EXPECT_EQ(ShownWeapon(), "daggers") << "the hammer is not owned";
+    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Twin daggers");
     EXPECT_EQ(WeaponPage()->LevelText.Get()->text, "LVL 1");
     EXPECT_TRUE(view->ExitArenaButton.Get()->gameObject()->activeSelf());
 
@@ -130,8 +137,9 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     EXPECT_EQ(ShownWeapon(), "daggers");
     Press(view->ArrowRight);
-    EXPECT_EQ(ShownWeapon(), "sword") << "past the last weapon is the first";
-    Press(view->ArrowLeft);
+    EXPECT_EQ(ShownWeapon(), "sword");
+    Press(view->ArrowRight);
+    EXPECT_EQ(ShownWeapon(), "daggers") << "past the last weapon is the first";
     Press(view->StartGameButton);
 
     EXPECT_FALSE(tab->IsArenaSelected) << "back in the arena step";

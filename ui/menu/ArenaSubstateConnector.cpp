@@ -52,13 +52,13 @@ void ArenaSubstateConnector::SetArena(std::shared_ptr<Engine::Sprite> sprite, co
     SlideIn(page, onLeft);
 }
 
-void ArenaSubstateConnector::SetWeapon(const WeaponItemDefinition& weaponItem, bool onLeft) {
+void ArenaSubstateConnector::SetWeapon(WeaponItemDefinition& weaponItem, bool onLeft) {
     if (!WeaponCard || !WeaponContent) {
         return;
     }
     Engine::GameObject* page = Engine::Instantiate(*WeaponCard, WeaponContent.Get());
     if (auto* card = page->GetComponentInChildren<MainMenu::WeaponCard>(true)) {
-        card->SetWeapon(weaponItem, weaponItem.level);
+        card->SetData(weaponItem, weaponItem.level);
     }
     SlideIn(page, onLeft);
 }
