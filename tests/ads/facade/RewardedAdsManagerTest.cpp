@@ -14,6 +14,7 @@
 #include "services/stats/StatsManager.h"
 #include "tests/ads/support/DeviceReachability.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 #include "ui/popups/DefaultUniversalPopup.h"
@@ -40,9 +41,9 @@ protected:
                                           ::States::BuildUniversalPopupStateView);
         Engine::Resources::RegisterPrefab(::States::GenericPopupTemplatePath, ::States::BuildGenericPopupView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject* managers, Engine::GameObject* states) {
-            stats = PopupsTesting::Add<StatsManager>(managers);
-            rewarded = PopupsTesting::Add<RewardedAdsManager>(managers);
-            auto* popup = PopupsTesting::Add<::States::UniversalPopupState>(states);
+            stats = CoreTesting::AddManager<StatsManager>(managers);
+            rewarded = CoreTesting::AddManager<RewardedAdsManager>(managers);
+            auto* popup = CoreTesting::AddManager<::States::UniversalPopupState>(states);
             popup->availablePopups = {Engine::Resources::Load<Engine::Prefab>(::States::GenericPopupTemplatePath)};
         });
         auto* canvases = Manager::Get<CanvasManager>();

@@ -11,6 +11,7 @@
 #include "services/translations/TranslateText.h"
 #include "tests/ads/support/DeviceReachability.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 
@@ -23,7 +24,7 @@ using Common::Waterfall::AdWaterfall;
 using Common::Waterfall::AdWaterfallType;
 using Strings = std::vector<std::string>;
 
-namespace {
+namespace WatchXAdsPopUpStateTests {
 
 // The popup over a plain screen, its ads from a waterfall of one scripted rewarded step "R".
 class WatchXAdsPopUpStateTest : public ::testing::Test {
@@ -35,7 +36,7 @@ protected:
         Engine::Resources::RegisterPrefab(WatchXAdsPopUpState::pictureTemplate,
                                           ::States::BuildWatchXAdsPopUpPictureView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject*, Engine::GameObject* states) {
-            popup = PopupsTesting::Add<WatchXAdsPopUpState>(states);
+            popup = CoreTesting::AddManager<WatchXAdsPopUpState>(states);
         });
         AdWaterfall::get().RegisterSteps(AdWaterfallType::REWARDED,
                                          WaterfallTesting::List(script, AdWaterfallType::REWARDED, {"R"}));
@@ -179,4 +180,4 @@ TEST_F(WatchXAdsOfflineTest, NoAdWhileOfflineShowsTheInternetErrorWithoutTheWatc
     EXPECT_FALSE(Shown(View().waitingOverlayObject));
 }
 
-} // namespace
+} // namespace WatchXAdsPopUpStateTests
