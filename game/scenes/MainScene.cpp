@@ -24,6 +24,9 @@
 #include "game/MatchAssets.h"
 #include "game/ModelManager.h"
 #include "game/StartupFunnelSteps.h"
+#include "core/events/values/ReferenceValue.h"
+#include "devtools/cheats/DebugToolsmanager.h"
+#include "engine/device/Application.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/CrystalContent.h"
 #include "game/scenes/EconomyContent.h"
@@ -32,6 +35,7 @@
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/MenuTabs.h"
 #include "game/scenes/RankingsContent.h"
+#include "game/scenes/RegisteredAsset.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/audio/AudioManager.h"
@@ -199,6 +203,11 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
     AddRankings(managers);
+    // The developer grants exist in a developer build only.
+    if (Engine::Application::isDeveloperBuild()) {
+        AddManager<DebugToolsmanager>(managers)->BackpackReference =
+            RegisteredAsset<ReferenceValue>(*registry, BackpackAssetName);
+    }
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match, transports);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Common::Utils {
+
+// The frame profiler's labels over every screen, at the left above the bottom tenth of the
+// screen: the report of the frame's phases (FPSDisplay on FrameLatencyStats) and the smoothed
+// frame time and rate (Common::Utils::FPSDisplay). Made once; later calls do nothing.
+class ProfilerLabels {
+public:
+    static constexpr const char* CanvasName = "ProfilerLabels";
+    static void Show();
+};
+
+} // namespace Common::Utils
