@@ -27,19 +27,23 @@ void ProfilerLabels::Show() {
     scaler->SetReferenceResolution({1280, 1024});
     scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
 
-    auto label = [canvasObject](const std::string& name, float bottom, float top, Engine::TextAnchor alignment) {
-        Engine::GameObject* object = ViewLayout::Anchored(name, canvasObject, {0, 0.1f}, {0.5f, 0.1f}, {12, bottom}, {0, top});
+    // Side by side along the top edge, above the screens' headers.
+    auto label = [canvasObject](const std::string& name, float left, float right, Engine::TextAnchor alignment) {
+        Engine::GameObject* object =
+            ViewLayout::Anchored(name, canvasObject, {0, 1}, {0, 1}, {left, -48}, {right, -6});
         ViewLayout::AddImage(object, Engine::Color(0, 0, 0, 0.55f));
         return ViewLayout::AddLabel(ViewLayout::Anchored("Text", object, {0, 0}, {1, 1}, {10, 4}, {-10, -4}), "", 22,
                                     Engine::Color(0.6f, 1, 0.6f, 1), alignment);
     };
-    // The report ends each line with a break: it reads from the top of its box.
-    Engine::Text* report = label("FrameReport", 52, 112, Engine::TextAnchor::UpperLeft);
+    // The report ends each line with a break: it reads from the top of its box, and the lines of
+    // the counters a developer activates run on below it.
+    Engine::Text* report = label("FrameReport", 12, 412, Engine::TextAnchor::UpperLeft);
+    report->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     auto* display = report->gameObject()->AddComponent<::FPSDisplay>();
     display->FPSText = report;
     FrameLatencyStats::get();
 
-    Engine::Text* simple = label("FrameRate", 12, 44, Engine::TextAnchor::MiddleLeft);
+    Engine::Text* simple = label("FrameRate", 424, 664, Engine::TextAnchor::MiddleLeft);
     simple->gameObject()->AddComponent<Common::Utils::FPSDisplay>();
 }
 

@@ -2,8 +2,7 @@
 
 namespace Common::Utils {
 
-// The frame profiler's labels over every screen, at the left above the bottom tenth of the
-// screen: the report of the frame's phases (FPSDisplay on FrameLatencyStats) and the smoothed
+// The frame profiler's labels over every screen, side by side at the top-left corner: the report of the frame's phases (FPSDisplay on FrameLatencyStats) and the smoothed
 // frame time and rate (Common::Utils::FPSDisplay). Made once; later calls do nothing.
 class ProfilerLabels {
 public:
