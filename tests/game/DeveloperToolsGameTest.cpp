@@ -144,7 +144,7 @@ TEST_P(CheatTabTest, TheCheatButtonsChangeTheStockAsTheirLabelsSay) {
     game.Frames(3);
     ASSERT_TRUE(Menu()->IsCurrentSubStateA<MainMenu::CheatSubstate>());
 
-    auto button = [this](const std::string& label) -> Engine::Button* {
+    auto button = [](const std::string& label) -> Engine::Button* {
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>(false)) {
             if (text->text == label) {
                 if (auto* pressed = text->gameObject()->GetComponentInParent<Engine::Button>()) {
