@@ -28,6 +28,7 @@
 #include "ui/toasts/ToastManager.h"
 #include "ui/toasts/views/ToasterView.h"
 
+#include <functional>
 #include <memory>
 
 namespace EconomyTesting {
@@ -88,7 +89,8 @@ struct EconomyScene {
     Common::Managers::StateMachineManager* machine = nullptr;
     HomeState* home = nullptr;
 
-    void Build(bool withFreeChest = true) {
+    // `more` adds further services below the container (the registry is there to extend).
+    void Build(bool withFreeChest = true, const std::function<void(Engine::GameObject* root)>& more = {}) {
         Game::RegisterViewTemplates();
         CoreTesting::BuildScene([&] {
             Engine::GameObject* root = Engine::GameObject::Create("Managers");
@@ -116,6 +118,9 @@ struct EconomyScene {
             Add<States::ClaimRewardsState>(machine->gameObject());
             Add<States::WatchXAdsPopUpState>(machine->gameObject());
             machine->startingState = home;
+            if (more) {
+                more(root);
+            }
         });
     }
     Common::Model::Settings& Settings() { return model->safeModel()->settings(); }

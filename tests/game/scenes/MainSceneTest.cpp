@@ -68,6 +68,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
                                                "ItemVInventory.WeaponRarityManager",
+                                               "CollectionManager",
+                                               "CollectionRecipesManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
