@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/states/StateMachineManager.h"
+#include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/rewards/ClaimRewardsState.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "multiplayer/rooms/PUNWrapper.h"
+#include "services/policy/PolicyPopupState.h"
+#include "services/policy/PolicyPopupStateConnector.h"
+#include "tests/support/FakeGameServer.h" // PumpUntil
+#include "tests/support/TestRuntime.h"
+#include "ui/menu/MenuState.h"
+#include "ui/rateus/RateUsState.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+// Steps of a whole run of the game from its boot scene, driven through its buttons.
+namespace MenuRun {
+
+// Looked up in the scenes: the service lookup would make a container of its own before the main
+// scene is loaded.
+inline Common::Managers::StateMachineManager* Machine() {
+    return Engine::FindObjectOfType<Common::Managers::StateMachineManager>();
+}
+template <class T> bool Current() {
+    Common::Managers::StateMachineManager* machine = Machine();
+    return machine && machine->currentState() && machine->IsCurrentStateA<T>();
+}
+template <class T> T* Screen() {
+    return Machine()->GetStateInstance<T>();
+}
+inline void Press(const Engine::Ref<Engine::Button>& button) {
+    ASSERT_TRUE(button);
+    button.Get()->onClick.Invoke();
+}
+// Steps frames of 50 ms until `done`, waiting between frames for the game server's replies and the
+// room server's messages.
+inline bool Pump(Testing::TestRuntime& run, const std::function<bool()>& done, int maxFrames = 5000) {
+    return Testing::PumpUntil(
+        run,
+        [&] {
+            if (auto* transport = Engine::FindObjectOfType<Multi::PUNWrapper>()) {
+                transport->client().WaitForProgress(0.001);
+            }
+            return done();
+        },
+        maxFrames, 0.05);
+}
+// Steps until the main menu is on top, accepting the data-protection page when it comes.
+inline bool ReachMenu(Testing::TestRuntime& run) {
+    return Pump(run, [] {
+        if (Current<States::PolicyPopupState>()) {
+            Press(Screen<States::PolicyPopupState>()->connector()->rightButton);
+        }
+        return Current<MainMenu::MenuState>();
+    });
+}
+// Steps until the main menu is back on top, closing the screens queued on the way (the claim
+// screen, the after-win chest, the rate-us popup).
+inline bool BackToMenu(Testing::TestRuntime& run) {
+    return Pump(run, [] {
+        if (Current<States::ClaimRewardsState>()) {
+            Press(Screen<States::ClaimRewardsState>()->connector()->returnButton);
+        } else if (Current<States::ClaimRerollableChestState>()) {
+            Press(Screen<States::ClaimRerollableChestState>()->connector()->claimButton);
+        } else if (Current<Common::GameUI::RateUsState>()) {
+            Press(Screen<Common::GameUI::RateUsState>()->connector()->returnButton);
+        }
+        return Current<MainMenu::MenuState>();
+    });
+}
+
+} // namespace MenuRun
