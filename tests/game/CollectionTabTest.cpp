@@ -9,9 +9,9 @@
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
 #include "tests/game/MatchTesting.h"
+#include "tests/game/MenuRun.h"
 #include "ui/colors/ColorController.h"
 #include "ui/menu/CollectionSubstate.h"
-#include "ui/menu/TabElementButton.h"
 #include "ui/widgets/ImageWithTextDisplay.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +53,7 @@ protected:
         Engine::GameObject* line = View()->collectionRowsParent.Get()->GetChild(row);
         return line->GetChild(column)->GetComponent<Common::GameUI::ImageWithTextDisplay>()->text.Get()->text;
     }
-    bool Marked() const {
-        const auto& tabs = Menu()->SubStates();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].Get() == Tab()) {
-                return Menu()->connector()->Buttons.at(i).Get()->ExclamationMark.Get()->activeSelf();
-            }
-        }
-        return false;
-    }
+    bool Marked() const { return MenuRun::TabMarked(*Menu(), Tab()); }
     CollectionRecipeRepresentation* Row(const std::string& name) const {
         Engine::GameObject* list = View()->recipesParent.Get();
         const auto& active = recipes->ActiveRecipes();

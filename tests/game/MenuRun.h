@@ -8,16 +8,50 @@
 #include "multiplayer/rooms/PUNWrapper.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/PolicyPopupStateConnector.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/GameContent.h"
 #include "tests/support/FakeGameServer.h" // PumpUntil
+#include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
+#include "tools/roomserver/RoomServerThread.h"
 #include "ui/menu/MenuState.h"
+#include "ui/menu/TabElementButton.h"
 #include "ui/rateus/RateUsState.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 // Steps of a whole run of the game from its boot scene, driven through its buttons.
 namespace MenuRun {
+
+// One start of the game from the boot scene on the data folder, against the game server and the
+// room server on loopback.
+inline std::unique_ptr<Testing::TestRuntime> Start(const std::filesystem::path& dataFolder,
+                                                   const Testing::LocalGameServer& server,
+                                                   const Tools::Rooms::RoomServerThread& rooms) {
+    Engine::RuntimeConfig config;
+    config.device.persistentDataPath = dataFolder;
+    config.serverUrl = server.BaseUrl();
+    config.roomServer = "127.0.0.1:" + std::to_string(rooms.port());
+    auto run = std::make_unique<Testing::TestRuntime>(config);
+    Game::RegisterGameContent();
+    Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
+    return run;
+}
+
+// Whether the tab bar shows the mark on the button of that tab.
+inline bool TabMarked(MainMenu::MenuState& menu, const Common::Managers::States::State* tab) {
+    const auto& tabs = menu.SubStates();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].Get() == tab) {
+            return menu.connector()->Buttons.at(i).Get()->ExclamationMark.Get()->activeSelf();
+        }
+    }
+    return false;
+}
 
 // Looked up in the scenes: the service lookup would make a container of its own before the main
 // scene is loaded.

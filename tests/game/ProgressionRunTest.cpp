@@ -53,16 +53,6 @@ using namespace MenuRun;
 
 class ProgressionRunTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Testing::TestRuntime> Start() {
-        Engine::RuntimeConfig config;
-        config.device.persistentDataPath = data.path();
-        config.serverUrl = server.BaseUrl();
-        config.roomServer = "127.0.0.1:" + std::to_string(rooms.port());
-        auto run = std::make_unique<Testing::TestRuntime>(config);
-        Game::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-        return run;
-    }
     static MainMenu::MenuState* Menu() { return Screen<MainMenu::MenuState>(); }
     static DataAssetsManager* Registry() { return Manager::Get<DataAssetsManager>(); }
     template <class T> static T* OpenTab(Testing::TestRuntime& run) {
@@ -107,7 +97,7 @@ protected:
 };
 
 TEST_F(ProgressionRunTest, TwoWonMatchesARecipeAndAnUpgradeShowInTheTabsAndTheNextMatch) {
-    auto run = Start();
+    auto run = MenuRun::Start(data.path(), server, rooms);
     ASSERT_TRUE(ReachMenu(*run));
     auto* recipes = Manager::Get<CollectionRecipesManager>();
     ASSERT_EQ(recipes->ActiveRecipes().at(0)->Name, "Blade polish");
