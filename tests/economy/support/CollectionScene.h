@@ -43,9 +43,9 @@ struct CollectionScene {
             }
             registry->AssetCategories.push_back(crystals);
             registry->AssetCategories.push_back(gems);
-            collection = EconomyScene::Add<CollectionManager>(root);
+            collection = CoreTesting::AddManager<CollectionManager>(root);
             collection->GameEnd = gameEnd;
-            recipes = EconomyScene::Add<CollectionRecipesManager>(root);
+            recipes = CoreTesting::AddManager<CollectionRecipesManager>(root);
             recipes->collectionRecipesPools =
                 CollectionRecipeCatalogue::Read(pools, types, [registry](const std::string& name) {
                     for (const auto& category : registry->AssetCategories) {

@@ -5,13 +5,13 @@
 #include "economy/items/Backpack.h"
 #include "economy/items/ItemCatalogue.h"
 #include "economy/items/ItemsManager.h"
-#include "economy/items/WeaponRarity.h"
 #include "economy/items/RarityCatalogue.h"
+#include "economy/items/WeaponRarity.h"
 #include "economy/items/WeaponRarityManager.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "ui/colors/ColorManager.h"
 
 #include <memory>
@@ -78,15 +78,15 @@ struct WeaponsScene {
             {"name": "Rare", "value": 1, "color": "rarity.rare", "weapons": ["daggers", "axe"]},
             {"name": "Epic", "value": 2, "color": "rarity.epic", "weapons": ["hammer"]}])"));
         DataAssetsManager::SOCategory category{"Economy", {{"Backpack", backpackReference}}};
-        LoadManagers([&](Engine::GameObject* container) {
-            AddManager<DataAssetsManager>(container)->AssetCategories = {category};
-            auto* colors = AddManager<GameUI::ColorManager>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            CoreTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {category};
+            auto* colors = CoreTesting::AddManager<GameUI::ColorManager>(container);
             colors->namedColors = {{"rarity.common", Engine::Color(0.5f, 0.5f, 0.5f)},
                                    {"rarity.rare", Engine::Color(0.2f, 0.4f, 1)},
                                    {"rarity.epic", Engine::Color(0.7f, 0.3f, 1)}};
-            itemsManager = AddManager<ItemVInventory::ItemsManager>(container);
+            itemsManager = CoreTesting::AddManager<ItemVInventory::ItemsManager>(container);
             items.Register(*itemsManager, itemsManager->gameObject());
-            rarityManager = AddManager<ItemVInventory::WeaponRarityManager>(container);
+            rarityManager = CoreTesting::AddManager<ItemVInventory::WeaponRarityManager>(container);
             rarityManager->raritiesToWeaponStrings = rarities.groups;
         });
         backpack = Engine::GameObject::Create("Inventory")->AddComponent<ItemVInventory::Backpack>();

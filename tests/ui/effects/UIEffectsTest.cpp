@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/effects/DynamicColor.h"
 #include "ui/effects/DynamicShadowColor.h"
@@ -22,9 +22,9 @@
 #include "ui/effects/UIPulsingEffect.h"
 #include "ui/effects/UISlideInEffect.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -42,8 +42,8 @@ protected:
         canvas = Engine::CreateUIObject("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         canvas->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({1280, 720});
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::CanvasManager>(root)->mainCanvas =
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::CanvasManager>(root)->mainCanvas =
                 canvas->GetComponent<Engine::Canvas>();
         });
     }
