@@ -23,7 +23,7 @@
 // The collection tab of the game's main menu on the game's crystal colours (rows) and gem kinds
 // (columns) and its recipes, one of which, "Blade polish" (4 red chips and 2 green chips for
 // common shards), is always drawn.
-namespace {
+namespace CollectionTabTests {
 
 using MainMenu::CollectionSubstate;
 using MatchTesting::Manager;
@@ -151,4 +151,4 @@ TEST_F(CollectionTabTest, TheMarkOfNewRecipesClearsWhenTheTabOpensAndTheCountdow
     EXPECT_TRUE(Marked());
 }
 
-} // namespace
+} // namespace CollectionTabTests

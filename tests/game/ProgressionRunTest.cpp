@@ -46,7 +46,7 @@
 // 3 common shards, the sword's) is claimed from its row; the weapons tab then upgrades the sword
 // with those shards and the coins of the two wins, and the arena tab's card and the next match
 // show the new level.
-namespace {
+namespace ProgressionRunTests {
 
 using Common::Managers::Manager;
 using namespace MenuRun;
@@ -159,4 +159,4 @@ TEST_F(ProgressionRunTest, TwoWonMatchesARecipeAndAnUpgradeShowInTheTabsAndTheNe
     EXPECT_FLOAT_EQ(weapon->Stats()->GetFlatDamage(nullptr), 12) << "the second level's damage";
 }
 
-} // namespace
+} // namespace ProgressionRunTests

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace {
+namespace CollectionManagerTests {
 
 using Engine::PlayerPrefs;
 
@@ -114,4 +114,4 @@ TEST_F(CollectionManagerTest, AStoredTextThatCannotBeReadIsKeptAsideAndTheCollec
     EXPECT_EQ(negative.Count("Red", "Chip"), 0);
 }
 
-} // namespace
+} // namespace CollectionManagerTests

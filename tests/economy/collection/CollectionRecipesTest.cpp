@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace CollectionRecipesTests {
 
 using Common::Utils::Json;
 using Engine::PlayerPrefs;
@@ -245,4 +245,4 @@ TEST_F(CollectionRecipesTest, ARecipeWhoseGemsAreMissingIsNotClaimed) {
     EXPECT_EQ(Names(recipes()).size(), 2u);
 }
 
-} // namespace
+} // namespace CollectionRecipesTests

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/crystals/gems/GemSpritesManager.h"
 #include "gameplay/match/SummaryData.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ namespace {
 TEST(EarnedCollectionItemTest, ShowsTheRowsPictureAmountAndWholeScore) {
     Testing::TestRuntime test;
     auto red = std::make_shared<Engine::Sprite>("red", nullptr);
-    ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-        ServicesTesting::AddManager<UI::GemSpritesManager>(container)->SpriteMappers = {{red, {}}};
+    CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+        CoreTesting::AddManager<UI::GemSpritesManager>(container)->SpriteMappers = {{red, {}}};
     });
     auto* item = Engine::CreateUIObject("Earned")->AddComponent<EarnedCollectionItem>();
     item->GemImage = Engine::CreateUIObject("Picture", item->gameObject())->AddComponent<Engine::Image>();
