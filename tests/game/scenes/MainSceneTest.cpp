@@ -55,6 +55,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Audio.ClipsManager",
                                                "Common.Audio.MixersManager",
                                                "Gameplay.Audio.MixersManager",
+                                               "Common.Audio.MusicManager",
+                                               "Gameplay.Audio.MusicManager",
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
                                                "PlayerStandingManager",
