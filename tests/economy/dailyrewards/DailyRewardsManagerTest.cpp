@@ -23,15 +23,15 @@ using Common::Managers::DailyRewardConfig;
 using WrappingMode = DailyRewardsManager::WrappingMode;
 using namespace std::chrono_literals;
 
-std::chrono::system_clock::time_point Utc(int year, unsigned month, unsigned day, int hour, int minute = 0) {
+std::chrono::system_clock::time_point StartMoment(int year, unsigned month, unsigned day, int hour, int minute = 0) {
     return std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) +
            std::chrono::hours(hour) + std::chrono::minutes(minute);
 }
 
 // One start of the game at a moment, in a time zone, on the data folder: the settings arrive and
 // the module hands itself to the registered service.
-struct Start {
-    Start(const std::filesystem::path& folder, std::chrono::system_clock::time_point moment,
+struct DailyStart {
+    DailyStart(const std::filesystem::path& folder, std::chrono::system_clock::time_point moment,
           const std::string& zone = "UTC")
         : test(Config(folder, zone)) {
         test.clock().SetUtc(moment);
@@ -62,16 +62,16 @@ TEST(DailyRewardsManagerTest, TheStreakCountsCalendarDaysOfStartsAndRestartsAfte
     // Starts just before and just after midnight are a day apart; a second start the same day
     // keeps the streak; two days later it starts again.
     const std::vector<Step> steps = {
-        {Utc(2026, 12, 28, 23, 59), 1}, {Utc(2026, 12, 29, 0, 1), 2}, {Utc(2026, 12, 30, 12), 3},
-        {Utc(2026, 12, 30, 22), 3},     {Utc(2027, 1, 1, 9), 1},     {Utc(2027, 1, 2, 9), 2},
+        {StartMoment(2026, 12, 28, 23, 59), 1}, {StartMoment(2026, 12, 29, 0, 1), 2}, {StartMoment(2026, 12, 30, 12), 3},
+        {StartMoment(2026, 12, 30, 22), 3},     {StartMoment(2027, 1, 1, 9), 1},     {StartMoment(2027, 1, 2, 9), 2},
     };
     for (const Step& step : steps) {
-        Start start(data.path(), step.moment);
+        DailyStart start(data.path(), step.moment);
         EXPECT_EQ(start.service->daysInRow(), step.streak) << start.service->GetTodayString();
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(DailyRewardsManager::KEY_LOG_SPAN), step.streak);
         EXPECT_EQ(Engine::PlayerPrefs::GetString(DailyRewardsManager::KEY_LAST_LOG), start.service->GetTodayString());
     }
-    Start last(data.path(), Utc(2027, 1, 2, 10));
+    DailyStart last(data.path(), StartMoment(2027, 1, 2, 10));
     EXPECT_EQ(last.service->GetTodayString(), "2-1-2027");
     EXPECT_EQ(last.service->GetYesterdayString(), "1-1-2027");
 }
@@ -85,15 +85,15 @@ TEST(DailyRewardsManagerTest, TheCalendarDayIsThePlayersInTheRunsTimeZone) {
         const char* today;
     };
     for (const Case& c : std::vector<Case>{
-             {"UTC", Utc(2026, 12, 29, 0, 30), 2, "29-12-2026"},
-             {"Asia/Tokyo", Utc(2026, 12, 29, 0, 30), 1, "29-12-2026"},
-             {"America/New_York", Utc(2026, 12, 29, 0, 30), 1, "28-12-2026"},
-             {"America/New_York", Utc(2026, 12, 29, 5, 30), 2, "29-12-2026"},
+             {"UTC", StartMoment(2026, 12, 29, 0, 30), 2, "29-12-2026"},
+             {"Asia/Tokyo", StartMoment(2026, 12, 29, 0, 30), 1, "29-12-2026"},
+             {"America/New_York", StartMoment(2026, 12, 29, 0, 30), 1, "28-12-2026"},
+             {"America/New_York", StartMoment(2026, 12, 29, 5, 30), 2, "29-12-2026"},
          }) {
         SCOPED_TRACE(c.zone);
         Testing::TempFolder data;
-        { Start first(data.path(), Utc(2026, 12, 28, 23, 30), c.zone); }
-        Start second(data.path(), c.second, c.zone);
+        { DailyStart first(data.path(), StartMoment(2026, 12, 28, 23, 30), c.zone); }
+        DailyStart second(data.path(), c.second, c.zone);
         EXPECT_EQ(second.service->daysInRow(), c.streak);
         EXPECT_EQ(second.service->GetTodayString(), c.today);
     }
@@ -110,7 +110,7 @@ TEST(DailyRewardsManagerTest, AStoredDateThatIsNoDateIsReadAsYesterday) {
             Engine::PlayerPrefs::Save();
         }
         Testing::LogCapture log;
-        Start start(data.path(), Utc(2026, 12, 28, 12));
+        DailyStart start(data.path(), StartMoment(2026, 12, 28, 12));
         EXPECT_EQ(start.service->lastLogTime(), DailyRewardsManager::Date(2026y / 12 / 27));
         EXPECT_EQ(start.service->daysInRow(), 5);
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, std::string("key: DRLastLog; value: ") + stored));
@@ -139,7 +139,7 @@ TEST(DailyRewardsManagerTest, TheStreakWrapsOntoTheRewardingDaysByMode) {
             Engine::PlayerPrefs::SetInt(DailyRewardsManager::KEY_LOG_SPAN, c.streak - 1);
             Engine::PlayerPrefs::Save();
         }
-        Start start(data.path(), Utc(2026, 12, 28, 12));
+        DailyStart start(data.path(), StartMoment(2026, 12, 28, 12));
         start.daily.settings.SetString("daily.rewards.wraping", c.mode);
         start.daily.settings.SetBool("daily.rewards.enable", true);
         start.daily.settings.SetString("daily.rewards.rewards.3", "12;5");
@@ -153,7 +153,7 @@ TEST(DailyRewardsManagerTest, TheStreakWrapsOntoTheRewardingDaysByMode) {
 TEST(DailyRewardsManagerTest, AClaimHoldsUntilTheNextCalendarDay) {
     Testing::TempFolder data;
     {
-        Start start(data.path(), Utc(2026, 12, 28, 8));
+        DailyStart start(data.path(), StartMoment(2026, 12, 28, 8));
         start.daily.settings.SetBool("daily.rewards.enable", true);
         start.daily.settings.SetString("daily.rewards.rewards.1", "12;5");
         EXPECT_TRUE(start.service->hasRewardToday());
@@ -162,23 +162,23 @@ TEST(DailyRewardsManagerTest, AClaimHoldsUntilTheNextCalendarDay) {
         EXPECT_TRUE(start.service->hasClaimedToday());
         EXPECT_FALSE(start.service->hasRewardToday());
         EXPECT_EQ(Engine::PlayerPrefs::GetString(DailyRewardsManager::KEY_LAST_CLAIMED), "28-12-2026");
-        start.test.clock().SetUtc(Utc(2026, 12, 28, 23, 59));
+        start.test.clock().SetUtc(StartMoment(2026, 12, 28, 23, 59));
         EXPECT_FALSE(start.service->hasRewardToday());
     }
     // The next start of the same day reads the claim back; a start a day later is owed day 2,
     // which gives nothing in this cycle, and on the third day the reward of day 3.
     {
-        Start again(data.path(), Utc(2026, 12, 28, 20));
+        DailyStart again(data.path(), StartMoment(2026, 12, 28, 20));
         EXPECT_TRUE(again.service->hasClaimedToday());
     }
     {
-        Start next(data.path(), Utc(2026, 12, 29, 8));
+        DailyStart next(data.path(), StartMoment(2026, 12, 29, 8));
         next.daily.settings.SetBool("daily.rewards.enable", true);
         EXPECT_FALSE(next.service->hasClaimedToday());
         EXPECT_EQ(next.service->daysInRowWrapped(), 2);
         EXPECT_FALSE(next.service->hasRewardToday());
     }
-    Start third(data.path(), Utc(2026, 12, 30, 8));
+    DailyStart third(data.path(), StartMoment(2026, 12, 30, 8));
     third.daily.settings.SetBool("daily.rewards.enable", true);
     EXPECT_TRUE(third.service->hasRewardToday());
 }
@@ -186,7 +186,7 @@ TEST(DailyRewardsManagerTest, AClaimHoldsUntilTheNextCalendarDay) {
 TEST(DailyRewardsManagerTest, EachDownloadNoticeLogsTheStateOnceMoreAndTheFilteredRewardsSkipEmptyDays) {
     Testing::TempFolder data;
     Testing::LogCapture log;
-    Start start(data.path(), Utc(2026, 12, 28, 8));
+    DailyStart start(data.path(), StartMoment(2026, 12, 28, 8));
     start.daily.settings.SetString("daily.rewards.rewards.3", "12;5");
     start.daily.settings.SetString("daily.rewards.rewards.9", "4;4");
     EXPECT_EQ(start.service->FiltredRewardConfigs(), (std::vector<DailyRewardConfig>{{12, 5, 3}}));
@@ -211,7 +211,7 @@ TEST(DailyRewardsManagerTest, EachDownloadNoticeLogsTheStateOnceMoreAndTheFilter
 
 TEST(DailyRewardsManagerTest, CustomRewardsNeedExactlyTwoNumbersAndTheDebugSwitches) {
     Testing::TempFolder data;
-    Start start(data.path(), Utc(2026, 12, 28, 8));
+    DailyStart start(data.path(), StartMoment(2026, 12, 28, 8));
     start.service->useCustomRewards = true;
     start.service->customReward = "7;2";
     EXPECT_EQ(start.service->todayRewardConfig(), (DailyRewardConfig{7, 2, 0}));
