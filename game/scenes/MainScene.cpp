@@ -28,6 +28,7 @@
 #include "devtools/cheats/DebugToolsmanager.h"
 #include "engine/device/Application.h"
 #include "game/scenes/AddManager.h"
+#include "game/scenes/CollectionContent.h"
 #include "game/scenes/CrystalContent.h"
 #include "game/scenes/EconomyContent.h"
 #include "game/scenes/MatchContent.h"
@@ -202,6 +203,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddCrystalContent(managers, *registry, types, match);
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
+    AddCollection(managers, *registry, types, match);
     AddRankings(managers);
     // The developer grants exist in a developer build only.
     if (Engine::Application::isDeveloperBuild()) {
