@@ -18,15 +18,15 @@ const Engine::Color CheatButtonRed(0.80f, 0.22f, 0.22f, 1);
 } // namespace
 
 Engine::GameObject* BuildCheatButtonView(Engine::GameObject* parent) {
-    Engine::GameObject* root = ViewLayout::Centered("CheatButton", parent, {290, 78});
+    Engine::GameObject* root = ViewLayout::Centered("CheatButton", parent, {232, 58});
     auto* button = root->AddComponent<Engine::Button>();
     button->targetGraphic = ViewLayout::AddImage(root, CheatButtonColor);
     Engine::Text* label =
-        ViewLayout::AddLabel(ViewLayout::Stretched("Label", root), "", 24, Engine::Color::white(),
+        ViewLayout::AddLabel(ViewLayout::Stretched("Label", root), "", 20, Engine::Color::white(),
                              Engine::TextAnchor::MiddleCenter);
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 12;
-    label->resizeTextMaxSize = 24;
+    label->resizeTextMaxSize = 20;
     return root;
 }
 

@@ -12,14 +12,14 @@ namespace MainMenu {
 
 class CheatSubstateConnector : public Common::Managers::States::UI::UIConnector {
 public:
-    static constexpr int Columns = 4;
-    static constexpr float CellWidth = 300;
-    static constexpr float CellHeight = 88;
+    static constexpr int Columns = 5;
+    static constexpr float CellWidth = 240;
+    static constexpr float CellHeight = 66;
 
     Engine::Ref<Engine::RectTransform> Content;
 
     // Puts the button under the content, at scale 1 and depth 0, in the next cell of the grid
-    // (rows of four from the top).
+    // (rows of five from the top).
     void AddElement(Engine::RectTransform* element);
 };
 

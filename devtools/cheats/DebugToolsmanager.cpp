@@ -1,6 +1,8 @@
 #include "devtools/cheats/DebugToolsmanager.h"
 
+#include "devtools/cheats/GemPairs.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
+#include "economy/collection/CollectionRecipesManager.h"
 #include "economy/currencies/HardCurrencyManager.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/Backpack.h"
@@ -22,6 +24,8 @@ void DebugToolsmanager::Init() {
     developerMode->AddOnActivatedCallback(Grant::Bind(this, &DebugToolsmanager::AddGems));
     developerMode->AddOnActivatedCallback(Grant::Bind(this, &DebugToolsmanager::AddSC));
     developerMode->AddOnActivatedCallback(Grant::Bind(this, &DebugToolsmanager::AddShards));
+    developerMode->AddOnActivatedCallback(Grant::Bind(this, &DebugToolsmanager::RefreshRecipes));
+    developerMode->AddOnActivatedCallback(Grant::Bind(this, &DebugToolsmanager::AddCollectionGems));
 }
 
 void DebugToolsmanager::AddGems() {
@@ -44,5 +48,17 @@ void DebugToolsmanager::AddShards() {
     }
     for (int i = 0; i < GrantedShards; ++i) {
         backpack->TryPlace(GrantedShardId, 0);
+    }
+}
+
+void DebugToolsmanager::RefreshRecipes() {
+    if (auto* recipes = Manager::Get<CollectionRecipesManager>()) {
+        recipes->ForceRefreshRecipes();
+    }
+}
+
+void DebugToolsmanager::AddCollectionGems() {
+    for (const MainMenu::Cheat::GemPair& pair : MainMenu::Cheat::AllGemPairs()) {
+        MainMenu::Cheat::AddToCollection(pair, GrantedGemsPerPair);
     }
 }

@@ -10,7 +10,8 @@ namespace ItemVInventory {
 class Backpack;
 }
 
-// The developer grants: a large stock of everything, given each time developer mode turns on (in
+// The developer grants: a large stock of everything (currencies, shards, collection gems, new
+// collection recipes), given each time developer mode turns on (in
 // a developer build; a player's build never turns it on). Registered with developer mode when the
 // managers start.
 class DebugToolsmanager : public Common::Managers::Manager {
@@ -20,6 +21,7 @@ public:
     static constexpr int GrantedShards = 1000;
     // The shard of the first weapon, the one every player starts with.
     static constexpr const char* GrantedShardId = "sword_shard";
+    static constexpr int GrantedGemsPerPair = 50;
 
     std::shared_ptr<ReferenceValue> BackpackReference;
     ItemVInventory::Backpack* Backpack() const;
@@ -29,4 +31,6 @@ public:
     void AddGems();
     void AddSC();
     void AddShards();
+    void RefreshRecipes();
+    void AddCollectionGems();
 };

@@ -5,6 +5,7 @@
 #include "devtools/cheats/ChestCheats.h"
 #include "devtools/cheats/CheatSubstate.h"
 #include "devtools/cheats/CurrencyCheat.h"
+#include "devtools/cheats/GemsCheat.h"
 #include "devtools/cheats/RankingsCheat.h"
 #include "devtools/cheats/WeaponsCheats.h"
 #include "engine/device/Application.h"
@@ -95,6 +96,7 @@ void AddCheatTab(MainMenu::MenuState& menu, const DataAssetsManager& registry,
     auto soft = RegisteredAsset<Gameplay::CurrencyAsset>(registry, "SoftCurrency");
     auto hard = RegisteredAsset<Gameplay::CurrencyAsset>(registry, "HardCurrency");
     object->AddComponent<CurrencyCheat>()->Currencies = {{soft, 1000}, {soft, -1000}, {hard, 100}, {hard, -100}};
+    object->AddComponent<GemsCheat>();
     object->AddComponent<RankingsCheat>();
     auto* weapons = object->AddComponent<WeaponsCheats>();
     weapons->backpackReference = backpack;

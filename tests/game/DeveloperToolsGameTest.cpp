@@ -1,8 +1,10 @@
 #include "devtools/cheats/CheatSubstate.h"
 #include "devtools/cheats/DebugToolsmanager.h"
+#include "devtools/cheats/GemPairs.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/profiling/FPSDisplay.h"
 #include "devtools/testssuite/TestsSuiteState.h"
+#include "economy/collection/CollectionManager.h"
 #include "economy/currencies/HardCurrencyManager.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/Backpack.h"
@@ -77,13 +79,17 @@ protected:
         int32_t hard;
         int32_t soft;
         int32_t shards;
+        // The gems of the last crystal and gem pair in the collection.
+        int32_t gems;
         bool operator==(const Stock&) const = default;
     };
     Stock Now() const {
         const auto* backpack = Engine::FindObjectOfType<ItemVInventory::Backpack>(true);
+        const auto pairs = MainMenu::Cheat::AllGemPairs();
         return {Manager::Get<Gameplay::HardCurrencyManager>()->GetCurrencyAmount(),
                 Manager::Get<Gameplay::TalloSoftCurrencyManager>()->GetCurrencyAmount(),
-                backpack ? backpack->GetItemCount(DebugToolsmanager::GrantedShardId) : -1};
+                backpack ? backpack->GetItemCount(DebugToolsmanager::GrantedShardId) : -1,
+                pairs.empty() ? -1 : Manager::Get<CollectionManager>()->Count(pairs.back().first, pairs.back().second)};
     }
 
     MatchTesting::MainSceneMatch game{Config(GetParam())};
@@ -115,7 +121,8 @@ TEST_P(DeveloperToolsGameTest, TheSequenceAndTheSuitesButtonReachDeveloperModeOn
     }
     const Stock granted{before.hard + DebugToolsmanager::GrantedHardCurrency,
                         before.soft + DebugToolsmanager::GrantedSoftCurrency,
-                        before.shards + DebugToolsmanager::GrantedShards};
+                        before.shards + DebugToolsmanager::GrantedShards,
+                        before.gems + DebugToolsmanager::GrantedGemsPerPair};
     EXPECT_EQ(Now(), granted);
     EXPECT_TRUE(report->FPSText.Get()->text.starts_with("FRAME: ")) << report->FPSText.Get()->text;
 
@@ -164,11 +171,12 @@ TEST_P(CheatTabTest, TheCheatButtonsChangeTheStockAsTheirLabelsSay) {
         Stock after;
     };
     const Press presses[] = {
-        {"Get HardCurrency x -100", true, {before.hard - 100, before.soft, before.shards}},
-        {"Get SoftCurrency x 1000", false, {before.hard - 100, before.soft + 1000, before.shards}},
-        {"Get sword x 1", true, {before.hard - 100, before.soft + 1000, before.shards}},
-        {"Get sword_shard x 10", false, {before.hard - 100, before.soft + 1000, before.shards + 10}},
-        {"Get sword_shard x 10", false, {before.hard - 100, before.soft + 1000, before.shards + 20}},
+        {"Get HardCurrency x -100", true, {before.hard - 100, before.soft, before.shards, before.gems}},
+        {"Get SoftCurrency x 1000", false, {before.hard - 100, before.soft + 1000, before.shards, before.gems}},
+        {"Get sword x 1", true, {before.hard - 100, before.soft + 1000, before.shards, before.gems}},
+        {"Get sword_shard x 10", false, {before.hard - 100, before.soft + 1000, before.shards + 10, before.gems}},
+        {"Get sword_shard x 10", false, {before.hard - 100, before.soft + 1000, before.shards + 20, before.gems}},
+        {"Get PURPLE_JEWELS x 10", false, {before.hard - 100, before.soft + 1000, before.shards + 20, before.gems + 10}},
     };
     for (const Press& press : presses) {
         Engine::Button* pressed = button(press.label);
@@ -178,7 +186,8 @@ TEST_P(CheatTabTest, TheCheatButtonsChangeTheStockAsTheirLabelsSay) {
         game.Frame();
         EXPECT_EQ(Now(), press.after) << press.label;
     }
-    for (const char* label : {"SpeedUpChests", "Global Ranking +100", "Daily Ranking -1000", "Get axe x 1"}) {
+    for (const char* label : {"SpeedUpChests", "Global Ranking +100", "Daily Ranking -1000", "Get axe x 1",
+                              "Refresh the collector, please"}) {
         EXPECT_NE(button(label), nullptr) << label;
     }
 }
