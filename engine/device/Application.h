@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -25,6 +26,9 @@ struct DeviceInfo {
     float screenDpi = 96;
     // Screen-sleep setting (Application::NeverSleep, SystemSetting or seconds).
     int sleepTimeout = -2;
+    // Where Application::OpenURL hands web addresses (answering whether it took them); empty: the
+    // system's opener. Tests install one that records them.
+    std::function<bool(const std::string& url)> urlOpener;
 };
 
 // Static view of the running application and device.
@@ -53,7 +57,8 @@ public:
     static void SetSleepTimeout(int timeout);
     // Asks the frame loop to end after this frame (through the quit hooks).
     static void Quit();
-    // Hands an address to the system's opener (a browser); answers whether it was handed over.
+    // Hands an http or https address to the system's opener (a browser), as one argument and
+    // never through a shell; answers whether it was handed over. Any other address is refused.
     static bool OpenURL(const std::string& url);
 };
 
