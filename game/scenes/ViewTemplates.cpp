@@ -1,5 +1,7 @@
 #include "game/scenes/ViewTemplates.h"
 
+#include "ads/crosspromo/icons/CrosspromoIconCreator.h"
+#include "ads/crosspromo/views/CrosspromoIconView.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
 #include "core/screens/LoadingState.h"
@@ -46,6 +48,11 @@ void RegisterViewTemplates() {
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    using Common::Managers::CrosspromoIconCreator;
+    Engine::Resources::RegisterPrefab(CrosspromoIconCreator::TEMPLATE_PATH_IN_RESOURCES,
+                                      Common::Managers::BuildCrosspromoIconView);
+    Engine::Resources::RegisterPrefab(CrosspromoIconCreator::MULTI_TEMPLATE_PATH_IN_RESOURCES,
+                                      Common::Managers::BuildCrosspromoIconView);
 }
 
 } // namespace Game
