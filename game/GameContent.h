@@ -5,9 +5,11 @@
 namespace Game {
 
 // How a run starts: through the loading screen and the main menu (the default), or straight
-// into a match against the bot in the arena of that index (--match).
+// into a match against the bot in the arena of that index (--match). With crosspromoIcons the
+// main menu shows that many cross-promotion icons (--crosspromo-icons, CrosspromoPreview).
 struct StartOptions {
     std::optional<int> matchArena;
+    std::optional<int> crosspromoIcons;
 };
 
 // Registers the game's scenes (the boot and main scenes and the arenas) and view templates with
