@@ -24,6 +24,7 @@
 #include "ui/menu/MenuStateView.h"
 #include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
+#include "ui/tutorial/views/GenericTutorialViews.h"
 
 namespace Game {
 
@@ -53,6 +54,8 @@ void RegisterViewTemplates() {
                                       Common::Managers::BuildCrosspromoIconView);
     Engine::Resources::RegisterPrefab(CrosspromoIconCreator::MULTI_TEMPLATE_PATH_IN_RESOURCES,
                                       Common::Managers::BuildCrosspromoIconView);
+    Engine::Resources::RegisterPrefab(TutorialInfoPanelTemplatePath, BuildTutorialInfoPanelView);
+    Engine::Resources::RegisterPrefab(TutorialArrowTemplatePath, BuildTutorialArrowView);
 }
 
 } // namespace Game
