@@ -8,7 +8,7 @@
 #include "core/events/values/Vector2Value.h"
 #include "core/events/values/Vector3Value.h"
 #include "gameplay/content/GameConfig.h"
-#include "gameplay/movement/JumpValues.h"
+#include "gameplay/content/JumpValues.h"
 
 namespace Game {
 

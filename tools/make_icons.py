@@ -5,7 +5,15 @@
   shield in the tier's metal with one star per step above the lowest (tier 0 is the best league);
 - data/Rankings/Medal0.png to Medal2.png: the medals of the first three ranks;
 - data/UI/Icons/Trophy.png: the trophy of the menu's header;
-- data/UI/Icons/Arena.png: the arena tab's button.
+- data/UI/Icons/Arena.png: the arena tab's button;
+- data/UI/Icons/Coin.png and HardCurrency.png: the soft currency's coin and the hard currency's
+  cut stone, in the header, on reward rows and prices;
+- data/UI/Icons/Chest<Name>.png: the chests (wooden, silver, golden and the free one), and
+  data/UI/Icons/Chests.png the chests tab's button;
+- data/UI/Icons/NoAds.png: the ads-removal reward; data/UI/Icons/WatchAd.png: the button of an
+  offer paid by watching an ad;
+- data/UI/Icons/Star.png: a star of the rate-us popup (white, tinted by the popup);
+- data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -176,12 +184,131 @@ def arena():
     return picture
 
 
+def coin():
+    picture = Picture()
+    gold = (0.98, 0.78, 0.20)
+    light, dark = shaded(gold)
+    picture.paint(in_circle(64, 64, 58), mix(gold, (0, 0, 0), 0.45))
+    picture.paint(in_circle(64, 64, 50), vertical_gradient(light, dark, 14, 114))
+    picture.paint(in_circle(64, 64, 38), vertical_gradient(dark, light, 26, 102))
+    picture.paint(in_polygon(star(64, 66, 24, 10)), (1.0, 0.95, 0.70))
+    return picture
+
+
+def hard_currency():
+    picture = Picture()
+    ruby = (0.85, 0.20, 0.55)
+    light, dark = shaded(ruby)
+    top = [(30, 40), (50, 18), (78, 18), (98, 40)]
+    picture.paint(in_polygon([(30, 40), (98, 40), (64, 114)]), dark)
+    picture.paint(in_polygon([(46, 40), (82, 40), (64, 114)]), ruby)
+    picture.paint(in_polygon(top), light)
+    picture.paint(in_polygon([(50, 18), (64, 40), (78, 18)]), mix(light, (1, 1, 1), 0.4))
+    picture.paint(in_polygon([(40, 30), (46, 26), (50, 34), (44, 38)]), (1, 1, 1))
+    return picture
+
+
+CHESTS = {
+    "Wooden": ((0.62, 0.40, 0.20), (0.55, 0.55, 0.58)),
+    "Silver": ((0.70, 0.74, 0.80), (0.35, 0.55, 0.90)),
+    "Golden": ((0.98, 0.76, 0.18), (0.80, 0.20, 0.25)),
+    "Free": ((0.30, 0.70, 0.45), (0.98, 0.85, 0.30)),
+}
+
+
+def chest(body_color, band_color):
+    picture = Picture()
+    light, dark = shaded(body_color)
+    band_light, band_dark = shaded(band_color)
+    outline = mix(body_color, (0, 0, 0), 0.6)
+    # The lid: a rounded top over the box.
+    picture.paint(lambda x, y: 14 <= x <= 114 and 28 <= y <= 62 and
+                  (y >= 46 or (x - 64) ** 2 / 50 ** 2 + ((y - 46) / 18) ** 2 <= 1), outline)
+    picture.paint(lambda x, y: 19 <= x <= 109 and 33 <= y <= 60 and
+                  (y >= 47 or (x - 64) ** 2 / 45 ** 2 + ((y - 47) / 14) ** 2 <= 1),
+                  vertical_gradient(light, body_color, 30, 60))
+    picture.paint(in_polygon([(14, 62), (114, 62), (110, 114), (18, 114)]), outline)
+    picture.paint(in_polygon([(19, 66), (109, 66), (105, 109), (23, 109)]), vertical_gradient(body_color, dark, 66, 110))
+    for x0 in (30, 88):
+        picture.paint(in_polygon([(x0, 30), (x0 + 10, 30), (x0 + 10, 112), (x0, 112)]),
+                      vertical_gradient(band_light, band_dark, 30, 112))
+    picture.paint(in_polygon([(54, 52), (74, 52), (74, 78), (54, 78)]), band_dark)
+    picture.paint(in_polygon([(58, 56), (70, 56), (70, 74), (58, 74)]), band_light)
+    picture.paint(in_circle(64, 65, 3), band_dark)
+    return picture
+
+
+def no_ads():
+    picture = Picture()
+    red = (0.90, 0.22, 0.25)
+    picture.paint(in_circle(64, 64, 58), red)
+    picture.paint(in_circle(64, 64, 48), (0.97, 0.97, 0.97))
+    # "AD" as blocks: an A of two legs and a bar, a D of a bar and a bow.
+    ink = (0.15, 0.15, 0.20)
+    picture.paint(in_polygon([(28, 86), (38, 40), (46, 40), (36, 86)]), ink)
+    picture.paint(in_polygon([(46, 40), (54, 40), (62, 86), (54, 86)]), ink)
+    picture.paint(in_polygon([(36, 68), (56, 68), (56, 75), (36, 75)]), ink)
+    picture.paint(in_polygon([(68, 40), (76, 40), (76, 86), (68, 86)]), ink)
+    bow = in_circle(78, 63, 23)
+    hollow = in_circle(78, 63, 15)
+    picture.paint(lambda x, y: x >= 76 and bow(x, y) and not hollow(x, y), ink)
+    stripe = [(30, 22), (106, 98), (98, 106), (22, 30)]
+    picture.paint(in_polygon(stripe), red)
+    return picture
+
+
+def watch_ad():
+    picture = Picture()
+    light, dark = shaded((0.30, 0.55, 0.95))
+    picture.paint(in_polygon([(10, 26), (118, 26), (118, 96), (10, 96)]), dark)
+    picture.paint(in_polygon([(18, 34), (110, 34), (110, 88), (18, 88)]), vertical_gradient(light, dark, 34, 88))
+    picture.paint(in_polygon([(40, 104), (88, 104), (88, 112), (40, 112)]), dark)
+    picture.paint(in_polygon([(54, 44), (82, 61), (54, 78)]), (1, 1, 1))
+    return picture
+
+
+def rating_star():
+    picture = Picture()
+    picture.paint(in_polygon(star(64, 68, 60, 25)), (1, 1, 1))
+    return picture
+
+
+def pencil():
+    picture = Picture()
+    along = (math.cos(math.radians(-45)), math.sin(math.radians(-45)))
+    across = (-along[1], along[0])
+
+    def band(start, end, half, color):
+        corners = []
+        for t, side in ((start, -half), (end, -half), (end, half), (start, half)):
+            corners.append((64 + along[0] * t + across[0] * side, 64 + along[1] * t + across[1] * side))
+        picture.paint(in_polygon(corners), color)
+
+    band(-52, -36, 14, (0.95, 0.55, 0.60))
+    band(-36, -30, 14, (0.75, 0.78, 0.82))
+    band(-30, 28, 14, (0.98, 0.78, 0.25))
+    tip = [(64 + along[0] * 28 + across[0] * s, 64 + along[1] * 28 + across[1] * s) for s in (-14, 14)]
+    picture.paint(in_polygon(tip + [(64 + along[0] * 54, 64 + along[1] * 54)]), (0.96, 0.86, 0.66))
+    picture.paint(in_polygon([(64 + along[0] * 46 + across[0] * s, 64 + along[1] * 46 + across[1] * s) for s in (-4, 4)]
+                             + [(64 + along[0] * 54, 64 + along[1] * 54)]), (0.2, 0.2, 0.25))
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
     pictures.update({f"data/Rankings/Medal{rank}.png": medal(rank) for rank in range(len(MEDAL_METALS))})
     pictures["data/UI/Icons/Trophy.png"] = trophy()
     pictures["data/UI/Icons/Arena.png"] = arena()
+    pictures["data/UI/Icons/Coin.png"] = coin()
+    pictures["data/UI/Icons/HardCurrency.png"] = hard_currency()
+    for name, (body, band) in CHESTS.items():
+        pictures[f"data/UI/Icons/Chest{name}.png"] = chest(body, band)
+    pictures["data/UI/Icons/Chests.png"] = chest(*CHESTS["Golden"])
+    pictures["data/UI/Icons/NoAds.png"] = no_ads()
+    pictures["data/UI/Icons/WatchAd.png"] = watch_ad()
+    pictures["data/UI/Icons/Star.png"] = rating_star()
+    pictures["data/UI/Icons/Edit.png"] = pencil()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,8 +1,7 @@
 #include "economy/chests/ChestModule.h"
 
-#include "core/events/registry/DataAssetsManager.h"
-#include "core/managers/Manager.h"
 #include "core/model/ModelSettingsHelper.h"
+#include "economy/rewards/NamedAssetLookup.h"
 #include "utilities/extensions/ConversionExtensions.h"
 #include "utilities/extensions/InvariantNumberParser.h"
 #include "utilities/extensions/TextFields.h"
@@ -21,10 +20,6 @@ constexpr int defaultFreeChestMaxSlots = 2;
 constexpr int defaultOpeningHours = 8;
 constexpr int defaultSpeedUpHours = 1;
 
-template <class T> std::shared_ptr<T> FindAsset(const std::string& name) {
-    const DataAssetsManager* registry = Manager::Get<DataAssetsManager>();
-    return registry ? registry->GetAsset<T>(ChestModule::RemoveWhitespace(name)) : nullptr;
-}
 } // namespace
 
 void ChestModule::FillModelDescription(Common::Model::ModelDescription&) {}
@@ -60,7 +55,8 @@ ChestModule::GetLootConfigsForChest(const std::string& chestType) const {
         ChestSlotConfig config;
         for (size_t i = 0; i + 3 < fields.size(); i += 4) {
             ItemInChestSlotConfig item;
-            item.rewardType = FindAsset<Rewards::RewardType>(fields[i]);
+            item.rewardType = Rewards::LookUpNamedAsset<Rewards::RewardType>(fields[i], "reward kind",
+                                                                             keyChestLoot(chestType, slot));
             AssignRewardConfigValue(fields[i + 1], item.chance);
             AssignRewardConfigValue(fields[i + 2], item.min);
             AssignRewardConfigValue(fields[i + 3], item.max);
@@ -78,7 +74,8 @@ ChestModule::GetChestsWithChances(const std::string& context) const {
     std::vector<ChestWithChance> chests;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         ChestWithChance entry;
-        entry.chest = FindAsset<Chests::Chest>(fields[i]);
+        entry.chest =
+            Rewards::LookUpNamedAsset<Chests::Chest>(fields[i], "chest", keyChestWithChances(context));
         AssignRewardConfigValue(fields[i + 1], entry.chance);
         chests.push_back(std::move(entry));
     }

@@ -44,10 +44,13 @@ public:
     // The loot slots 0, 1, 2 ... of the chest for as long as the slot's key exists (in any kind).
     // A slot's text holds ";"-separated groups of four fields: reward-kind name (white space
     // removed, looked up in the data-asset registry), chance, minimum and maximum amount; an
-    // incomplete last group is ignored. Empty when slot 0 does not exist.
+    // incomplete last group is ignored. A kind the game does not know is warned about and leaves
+    // its line without a kind: the line keeps its chance and pays nothing. Empty when slot 0 does
+    // not exist.
     std::vector<ChestSlotConfig> GetLootConfigsForChest(const std::string& chestType) const;
     // The random-chest table of a context: ";"-separated pairs of chest name and chance; empty
-    // when the key is missing.
+    // when the key is missing. A chest the game does not know is warned about and leaves its entry
+    // without a chest, keeping its chance.
     std::vector<ChestWithChance> GetChestsWithChances(const std::string& context) const;
 
     static std::string keyChestLoot(const std::string& chestType, int slot);

@@ -1,6 +1,11 @@
 #include "economy/currencies/CurrencyModule.h"
 
+#include "core/connection/PlayerSession.h"
+#include "core/managers/Manager.h"
 #include "core/model/ModelSettingsHelper.h"
+#include "economy/currencies/HardCurrencyManager.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <cmath>
 #include <limits>
@@ -37,9 +42,23 @@ void CurrencyModule::FillModelDescription(Common::Model::ModelDescription& descr
     descriptions.AddDescription(keyGetFreeSoftMaxCount(), int32_t{5});
 }
 
-// Granting "currency.hard.start.amount" on the first start belongs here once the hard-currency
-// service exists.
-void CurrencyModule::OnModelDownloaded() {}
+void CurrencyModule::OnModelDownloaded() {
+    auto* hard = Manager::Get<Gameplay::HardCurrencyManager>();
+    if (Common::Utils::PlayerSession::GetSessionNo() != 1 || !hard ||
+        Engine::PlayerPrefs::HasKey(StartGrantKey)) {
+        return;
+    }
+    const int amount = GetHardCurrencyForStart();
+    if (amount < 0) {
+        Engine::Log::Warning("The start grant of " + std::to_string(amount) + " hard currency (" +
+                             keyHardCurrencyForStart() + ") is refused: a grant is never negative");
+        return;
+    }
+    // The mark and the balance reach the store in the same frame's commit, so the grant is given
+    // once for the data folder whatever the run does after it.
+    Engine::PlayerPrefs::SetInt(StartGrantKey, 1);
+    hard->OnCurrencyAmountChange(amount);
+}
 
 int CurrencyModule::SoftCurrencyPerAd(int level) const {
     return settings()->GetInt(keySoftCurrencyPerAd()) +

@@ -11,6 +11,12 @@ namespace Common::Managers {
 // Read on every use, so downloaded values apply at once.
 class CurrencyModule : public Common::Model::ModelModule {
 public:
+    // Set in the preference store once the first start's hard currency has been given.
+    static constexpr const char* StartGrantKey = "hc.start.granted";
+
+    // On the first start (session 1), the first time the settings arrive: gives
+    // "currency.hard.start.amount" hard currency, once for the data folder (a negative amount is
+    // refused with a warning).
     void FillModelDescription(Common::Model::ModelDescription& descriptions) override;
     void OnModelDownloaded() override;
 

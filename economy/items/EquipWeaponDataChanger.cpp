@@ -3,8 +3,8 @@
 #include "core/events/values/ReferenceValue.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
 
 namespace ItemVInventory {
 

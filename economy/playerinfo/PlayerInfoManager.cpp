@@ -3,13 +3,13 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
 #include "core/events/payloads/MatchEvents.h"
-#include "core/events/values/IntValue.h"
+#include "core/events/payloads/StandingChangedEvent.h"
 #include "core/events/values/ReferenceValue.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/INicknameHolder.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/items/IBackpack.h"
 #include "gameplay/items/WeaponItemDefinition.h"
@@ -23,7 +23,9 @@ using Bus = UEM::UniversalEventsMagistral;
 } // namespace
 
 void PlayerInfoManager::Init() {
-    LocalPlayerInfo = PlayerInfo(0, 0, 0, Engine::PlayerPrefs::GetInt(TrophiesKey, 0), 1);
+    const auto* owner = Manager::Get<PlayerStandingManager>();
+    const Events::PlayerStanding standing = owner ? owner->Standing() : Events::PlayerStanding{};
+    LocalPlayerInfo = PlayerInfo(0, 0, 0, standing.Trophies, standing.GlobalTier);
 
     Bus& bus = Bus::Instance();
     bus.RegisterForEvent<Events::ArenaSelectedEvent>(
@@ -32,10 +34,9 @@ void PlayerInfoManager::Init() {
     bus.RegisterForEvent<Events::WeaponSelectedEvent>(
         UEM::EventCallback::Bind(this, &PlayerInfoManager::OnWeaponSelected), Bus::EventLifeTime::All,
         Bus::ListenerLifeTime::Game);
-    if (Trophies) {
-        bus.RegisterForEvent<int>(ValuePrimitive<int>::ChangeCallback::Bind(this, &PlayerInfoManager::OnTrophiesChanged),
-                                  *Trophies);
-    }
+    bus.RegisterForEvent<Events::StandingChangedEvent>(
+        UEM::EventCallback::Bind(this, &PlayerInfoManager::OnStandingChanged), Bus::EventLifeTime::All,
+        Bus::ListenerLifeTime::Game);
 }
 
 INicknameHolder* PlayerInfoManager::nicknames() {
@@ -85,10 +86,6 @@ WeaponItemDefinition* PlayerInfoManager::OpponentWeapon() {
     return OpponentInfo ? WeaponAt(OpponentInfo->WeaponIndex()) : nullptr;
 }
 
-void PlayerInfoManager::SetGlobalTier(int32_t tier) {
-    LocalPlayerInfo = LocalPlayerInfo.ChangeGlobalTier(tier);
-}
-
 void PlayerInfoManager::SetOpponent(const PlayerInfo& opponentInfo) {
     OpponentInfo = opponentInfo;
     Bus::Instance().RaiseEvent<Events::OpponentInfoChangedEvent>(
@@ -128,10 +125,13 @@ void PlayerInfoManager::OnWeaponSelected(const UEM::EventContext& context) {
     RaisePlayerInfoChanged();
 }
 
-void PlayerInfoManager::OnTrophiesChanged(int, ValuePrimitive<int>& trophies) {
-    LocalPlayerInfo = LocalPlayerInfo.ChangeTrophies(trophies.Value());
-    Engine::PlayerPrefs::SetInt(TrophiesKey, trophies.Value());
-    Engine::PlayerPrefs::Save();
+void PlayerInfoManager::OnStandingChanged(const UEM::EventContext& context) {
+    auto changed = context.Translate<Events::StandingChangedEvent>();
+    if (!changed) {
+        return;
+    }
+    LocalPlayerInfo =
+        LocalPlayerInfo.ChangeTrophies(changed->Standing.Trophies).ChangeGlobalTier(changed->Standing.GlobalTier);
     RaisePlayerInfoChanged();
 }
 

@@ -10,26 +10,20 @@
 #include <string>
 
 class INicknameHolder;
-class IntValue;
 class ReferenceValue;
 class WeaponItemDefinition;
-template <class T> class ValuePrimitive;
 
 namespace ItemVInventory {
 class ItemsManager;
 }
 
 // Who plays the next match: the local and the opponent's player cards, both nicknames and both
-// weapons. The local card follows the menu's arena and weapon choices and the trophy count that
-// the rankings deliver into Trophies; the last trophy count is kept in the preference store so
-// that the card is right before the first rankings download.
+// weapons. The local card follows the menu's arena and weapon choices and the player's standing
+// (trophies and tier), which it takes from PlayerStandingManager when it starts and from each
+// StandingChangedEvent after.
 class PlayerInfoManager : public Common::Managers::Manager {
 public:
-    static constexpr const char* TrophiesKey = "Player.trophies";
-
-    // Scene data: the shared trophy count and the reference to the player's backpack (an
-    // IBackpack).
-    std::shared_ptr<IntValue> Trophies;
+    // Scene data: the reference to the player's backpack (an IBackpack).
     std::shared_ptr<ReferenceValue> BackpackReference;
 
     PlayerInfo LocalPlayerInfo{0, 0, 0, 0, 1};
@@ -47,8 +41,6 @@ public:
     WeaponItemDefinition* PlayerWeapon();
     WeaponItemDefinition* OpponentWeapon();
 
-    // A copy of the local card with the tier; raises nothing.
-    void SetGlobalTier(int32_t tier);
     // Keeps the opponent's card and raises OpponentInfoChangedEvent.
     void SetOpponent(const PlayerInfo& opponentInfo);
 
@@ -58,14 +50,15 @@ public:
     void OnNicknameReceived(const std::string& reply);
 
 protected:
-    // Builds the local card from the stored trophies and starts watching the menu's choices and
-    // the trophy count.
+    // Builds the local card from the standing and starts watching the menu's choices and the
+    // standing.
     void Init() override;
 
 private:
     void OnArenaSelected(const UEM::EventContext& context);
     void OnWeaponSelected(const UEM::EventContext& context);
-    void OnTrophiesChanged(int previous, ValuePrimitive<int>& trophies);
+    // The card takes the standing's trophies and tier; PlayerInfoChangedEvent is raised.
+    void OnStandingChanged(const UEM::EventContext& context);
     void RaisePlayerInfoChanged();
     INicknameHolder* nicknames();
     ItemVInventory::ItemsManager* itemsManager();

@@ -3,45 +3,85 @@
 #include "core/managers/ConfigurationException.h"
 #include "core/managers/Manager.h"
 #include "core/states/StateMachineManager.h"
+#include "core/states/ViewLayout.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/RewardData.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/ImageWithTextDisplay.h"
 #include "ui/widgets/PopupPanel.h"
 #include "utilities/extensions/NumberFormat.h"
 
 namespace States {
 
 namespace {
-constexpr float RowHeight = 64;
+
+using Common::Managers::States::UI::ViewLayout;
+
+constexpr float RowHeight = 84;
+
+} // namespace
+
+std::string ClaimRewardsState::RowText(const Rewards::RewardData& reward) {
+    return Common::Utils::InvariantText(reward.Amount()) + " " + reward.GetName();
 }
 
-void ClaimRewardsState::StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) {
-    auto parameter = std::dynamic_pointer_cast<ClaimRewardsStateStartParameter>(startParameter);
-    if (!parameter) {
+void ClaimRewardsState::StartState(std::shared_ptr<Common::Managers::States::StartParameter> parameter) {
+    startParameter = std::dynamic_pointer_cast<ClaimRewardsStateStartParameter>(parameter);
+    if (!startParameter) {
         throw Common::Managers::ConfigurationException(
             "ClaimRewardsState needs a ClaimRewardsStateStartParameter");
     }
-    NimboUIState::StartState(startParameter);
+    NimboUIState::StartState(parameter);
     ClaimRewardsStateConnector* view = connector();
     if (Engine::Button* button = view->returnButton.Get()) {
         Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*button, [this] { Claim(); });
     }
+    if (Engine::RawImage* picture = view->renderTexture.Get()) {
+        picture->SetEnabled(false);
+    }
+    if (!itemTemplate) {
+        itemTemplate = Engine::Resources::Load<Engine::Prefab>(rewardRowTemplate);
+    }
     float y = 0;
-    for (const auto& reward : parameter->rewardDatas) {
-        if (!reward) {
+    for (const auto& reward : startParameter->rewardDatas) {
+        // A reward without a kind (settings naming one the game does not know) has nothing to give.
+        if (!reward || !reward->RewardType()) {
             continue;
         }
-        const auto& kind = reward->RewardType();
-        if (std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(kind)) {
-            reward->Init(kind, reward->Amount() * parameter->currencyMultiplier);
+        if (std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(reward->RewardType())) {
+            reward->Init(reward->RewardType(), reward->Amount() * startParameter->currencyMultiplier);
         }
-        const std::string text =
-            Common::Utils::InvariantText(reward->Amount()) + " " + (kind ? kind->GetName() : std::string());
-        Common::GameUI::PopupPanel::Label(view->rewardsParent.Get(), "Reward", text, {600, RowHeight}, {0, y},
-                                          44);
+        reward->Claim();
+        if (!itemTemplate || !view->rewardsParent.Get()) {
+            continue;
+        }
+        Engine::GameObject* row = Engine::Instantiate(*itemTemplate, view->rewardsParent.Get());
+        if (auto* rect = Engine::GetRectTransform(row)) {
+            rect->SetAnchoredPosition({0, y});
+        }
+        if (auto* display = row->GetComponent<Common::GameUI::ImageWithTextDisplay>()) {
+            display->SetUp(reward->GetSprite(), RowText(*reward));
+        }
         y -= RowHeight;
+    }
+    if (Engine::GameObject* panel = view->panel.Get()) {
+        panel->SetActive(false);
+    }
+    StartRoutine(ShowPanelAfter(0));
+}
+
+Engine::Routine ClaimRewardsState::ShowPanelAfter(double realSeconds) {
+    co_await Engine::WaitForSecondsRealtime(realSeconds);
+    if (ClaimRewardsStateConnector* view = connector()) {
+        if (Engine::GameObject* panel = view->panel.Get()) {
+            panel->SetActive(true);
+        }
     }
 }
 
@@ -51,12 +91,38 @@ void ClaimRewardsState::Claim() {
     }
 }
 
+void ClaimRewardsState::FinishState() {
+    NimboUIState::FinishState();
+    startParameter.reset();
+    if (OnFinish) {
+        auto onFinish = std::move(OnFinish);
+        OnFinish = nullptr;
+        onFinish();
+    }
+}
+
+Engine::GameObject* BuildRewardRowView(Engine::GameObject* parent) {
+    Engine::GameObject* row = ViewLayout::Centered("RewardRow", parent, {620, 76});
+    auto* display = row->AddComponent<Common::GameUI::ImageWithTextDisplay>();
+    display->image = ViewLayout::AddImage(ViewLayout::Centered("Picture", row, {72, 72}, {-270, 0}),
+                                          Engine::Color::white());
+    display->image.Get()->preserveAspect = true;
+    display->image.Get()->raycastTarget = false;
+    display->text = ViewLayout::AddLabel(ViewLayout::Centered("Label", row, {520, 72}, {50, 0}), "", 44,
+                                         Engine::Color::white(), Engine::TextAnchor::MiddleLeft);
+    return row;
+}
+
 Engine::GameObject* BuildClaimRewardsStateView(Engine::GameObject* parent) {
-    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 520},
+    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 560},
                                                    "rewards.title", "Rewards", "rewards.claim", "Claim");
     auto* connector = popup.root->AddComponent<ClaimRewardsStateConnector>();
+    Engine::GameObject* chest = ViewLayout::Stretched("ChestView", popup.root);
+    chest->transform().SetSiblingIndex(0);
+    connector->renderTexture = chest->AddComponent<Engine::RawImage>();
+    connector->renderTexture.Get()->raycastTarget = false;
     connector->panel = popup.panel;
-    connector->rewardsParent = popup.content;
+    connector->rewardsParent = ViewLayout::Centered("Rows", popup.content, {620, 0}, {0, 110});
     connector->returnButton = popup.button;
     return popup.root;
 }

@@ -1,7 +1,7 @@
 #include "economy/rewards/LootModule.h"
 
-#include "core/events/registry/DataAssetsManager.h"
-#include "core/managers/Manager.h"
+#include "economy/rewards/NamedAssetLookup.h"
+#include "engine/log/Log.h"
 #include "utilities/extensions/ConversionExtensions.h"
 #include "utilities/extensions/TextFields.h"
 
@@ -40,17 +40,24 @@ int LootModule::GetFreeHcCooldown() const {
 
 std::vector<std::shared_ptr<Rewards::RewardData>>
 LootModule::GetRewardDatasForContext(const std::string& context) const {
+    const std::string key = "rewards." + context;
     const std::vector<std::string> fields =
-        Common::Utils::SplitFields(settings()->GetString("rewards." + context, defaultRewards), ';');
-    const DataAssetsManager* registry = Manager::Get<DataAssetsManager>();
+        Common::Utils::SplitFields(settings()->GetString(key, defaultRewards), ';');
     std::vector<std::shared_ptr<Rewards::RewardData>> rewards;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         std::shared_ptr<Rewards::RewardType> rewardType =
-            registry ? registry->GetAsset<Rewards::RewardType>(Common::Utils::WithoutWhitespace(fields[i]))
-                     : nullptr;
+            Rewards::LookUpNamedAsset<Rewards::RewardType>(fields[i], "reward kind", key);
+        if (!rewardType) {
+            continue;
+        }
+        const int32_t amount = ConversionExtensions::ToInt(fields[i + 1], 0);
+        if (amount < 0) {
+            Engine::Log::Warning("The reward " + rewardType->AssetName() + " of " + key +
+                                 " is refused: its amount " + std::to_string(amount) + " is negative");
+            continue;
+        }
         auto reward = std::make_shared<Rewards::RewardData>();
-        reward->Init(std::move(rewardType),
-                     static_cast<float>(ConversionExtensions::ToInt(fields[i + 1], 0)));
+        reward->Init(std::move(rewardType), static_cast<float>(amount));
         rewards.push_back(std::move(reward));
     }
     return rewards;

@@ -23,9 +23,9 @@ public:
     int GetFreeHcCooldown() const;
 
     // New rewards from the text "rewards." + context: ";"-separated pairs of a reward-kind name
-    // (white space removed, looked up in the data-asset registry; an unknown name gives a reward
-    // without a kind) and an integer amount (0 when it does not parse), in text order. An unpaired
-    // last field is ignored.
+    // (white space removed, looked up in the data-asset registry) and an integer amount (0 when it
+    // does not parse), in text order. A kind the game does not know, or a negative amount, is
+    // left out with a warning naming it; an unpaired last field is ignored.
     std::vector<std::shared_ptr<Rewards::RewardData>>
     GetRewardDatasForContext(const std::string& context) const;
 };

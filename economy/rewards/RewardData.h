@@ -20,9 +20,19 @@ public:
         _Amount = amount;
     }
 
-    // None when the settings named an unregistered kind.
     const std::shared_ptr<Rewards::RewardType>& RewardType() const { return _RewardType; }
     float Amount() const { return _Amount; }
+    // Replaces the kind's picture when set.
+    std::shared_ptr<Engine::Sprite> customSprite;
+
+    // Grants the amount through the kind; a reward without a kind grants nothing.
+    void Claim() const;
+    // The custom picture, else the kind's.
+    std::shared_ptr<Engine::Sprite> GetSprite() const;
+    // The kind's view template.
+    std::shared_ptr<Engine::Prefab> GetCustomTemplate() const;
+    // The translation of "reward." + this reward's own name, the kind's name as fallback.
+    std::string GetName() const;
 
 private:
     std::shared_ptr<Rewards::RewardType> _RewardType;

@@ -12,24 +12,25 @@
 #include "core/managers/RoutineProvider.h"
 #include "core/startup/SceneActivator.h"
 #include "core/states/StateMachineManager.h"
+#include "economy/items/ItemsManager.h"
+#include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "economy/chests/ChestManager.h"
 #include "game/AutoManagersContainer.h"
+#include "game/MatchAssets.h"
 #include "game/ModelManager.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/CrystalContent.h"
-#include "game/MatchAssets.h"
+#include "game/scenes/EconomyContent.h"
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchScreens.h"
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/MenuTabs.h"
-#include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
-#include "economy/playerinfo/PlayerInfoManager.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
@@ -149,9 +150,8 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const ContentTypes types = AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
     AddCrystalContent(managers, *registry, types, match);
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
-    AddRewardKinds(*registry);
-    AddManager<Chests::ChestManager>(managers);
-    AddRankings(managers, managers->GetComponentInChildren<PlayerInfoManager>()->Trophies);
+    AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
+    AddRankings(managers);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match);

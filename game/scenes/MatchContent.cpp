@@ -1,12 +1,12 @@
 #include "game/scenes/MatchContent.h"
 
 #include "core/events/registry/DataAssetsManager.h"
-#include "core/events/values/IntValue.h"
 #include "core/events/values/ReferenceValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/items/ItemCatalogue.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/object/GameObject.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/InventoryContent.h"
@@ -35,7 +35,6 @@ DataAssetsManager::SOCategory Category(const std::string& name, const std::vecto
 
 ContentTypes AddMatchContent(Engine::GameObject* managers, DataAssetsManager& registry,
                      const ArenaCatalogue::SceneSpawnPoints& arenaScenes) {
-    auto trophies = std::make_shared<IntValue>(0, TrophiesAssetName);
     auto currentWeapon = std::make_shared<ReferenceValue>(CurrentWeaponAssetName);
     auto backpack = std::make_shared<ReferenceValue>(BackpackAssetName);
     auto equipmentReference = std::make_shared<ReferenceValue>(EquipmentAssetName);
@@ -61,16 +60,15 @@ ContentTypes AddMatchContent(Engine::GameObject* managers, DataAssetsManager& re
     registry.AssetCategories.push_back(Category(ArenaConfig::CategoryName, arenas.arenas));
     registry.AssetCategories.push_back(Category(ItemTypesCategory, items.itemTypes));
     registry.AssetCategories.push_back({"SharedValues",
-                                        {{TrophiesAssetName, trophies},
-                                         {CurrentWeaponAssetName, currentWeapon},
+                                        {{CurrentWeaponAssetName, currentWeapon},
                                          {BackpackAssetName, backpack},
                                          {EquipmentAssetName, equipmentReference}}});
 
     auto* itemsManager = AddManager<ItemVInventory::ItemsManager>(managers);
     items.Register(*itemsManager, itemsManager->gameObject());
 
+    AddManager<PlayerStandingManager>(managers);
     auto* playerInfo = AddManager<PlayerInfoManager>(managers);
-    playerInfo->Trophies = trophies;
     playerInfo->BackpackReference = backpack;
     AddManager<ArenaUnlockManager>(managers)->arenasToUnlock = arenas.unlockRules;
 

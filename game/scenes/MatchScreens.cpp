@@ -5,7 +5,6 @@
 #include "core/states/StateMachineManager.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
-#include "economy/rewards/CurrencyRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "game/DirectMatch.h"
@@ -13,8 +12,8 @@
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/RegisteredAsset.h"
-#include "gameplay/match/GameplayState.h"
 #include "gameplay/items/ItemType.h"
+#include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
 #include "multiplayer/matchmaking/MatchmakingState.h"
@@ -75,12 +74,6 @@ void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, c
     matchmaking->multiConfig = transports.rooms;
     matchmaking->botConfig = transports.bot;
     matchmaking->menuState = &Engine::Type::Of<MainMenu::MenuState>();
-}
-
-void AddRewardKinds(DataAssetsManager& registry) {
-    registry.AssetCategories.push_back({RewardTypesCategory,
-                                        {{"Soft", std::make_shared<Rewards::CurrencyRewardType>("Soft")},
-                                         {"Hard", std::make_shared<Rewards::CurrencyRewardType>("Hard")}}});
 }
 
 } // namespace Game

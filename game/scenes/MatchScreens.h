@@ -13,17 +13,11 @@ namespace Game {
 struct MatchAssets;
 struct MatchTransports;
 
-// The registry category of the reward kinds.
-inline constexpr const char* RewardTypesCategory = "RewardTypes";
-
 // The match's screens below the state machine, wired to the match's shared assets: the gameplay
 // screen and the summary, both returning to the main menu, and the screens the summary queues on
 // the way back (the rewards, the after-win chest, the rate-us popup).
 void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
                      const MatchAssets& assets);
-// The reward kinds the match rewards name in the settings: the two currencies, "Soft" and "Hard".
-// Before the registry's initialisation.
-void AddRewardKinds(DataAssetsManager& registry);
 // The matchmaking screen below the state machine, wired to the opponent-found signal, the selected
 // arena, the weapon item type, both transports and the main menu it returns to.
 void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,

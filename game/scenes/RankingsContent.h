@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-class IntValue;
-
 namespace Engine {
 class GameObject;
 }
@@ -11,7 +7,7 @@ class GameObject;
 namespace Game {
 
 // The rankings service below the managers, with the rankings, requirement sets and pictures of
-// "Content/Rankings", writing the global score into the shared trophy count.
-void AddRankings(Engine::GameObject* managers, std::shared_ptr<IntValue> trophies);
+// "Content/Rankings".
+void AddRankings(Engine::GameObject* managers);
 
 } // namespace Game

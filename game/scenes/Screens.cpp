@@ -4,16 +4,20 @@
 #include "core/startup/ScreenOrientationManager.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
-#include "engine/log/Log.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/testssuite/TestsSuiteState.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "services/policy/PolicyPopupState.h"
 #include "ui/colors/ColorManager.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/MenuState.h"
+#include "ui/popups/SupportState.h"
+#include "ui/popups/UniversalPopupState.h"
+#include "ui/popups/UniversalPopupTemplates.h"
 #include "ui/toasts/ToastManager.h"
 #include "ui/toasts/views/ToasterView.h"
 #include "utilities/misc/Misc.h"
@@ -70,6 +74,11 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
     stateMachine.startingState = loading;
     AddNamed<States::PolicyPopupState>(states);
     AddNamed<MainMenu::MenuState>(states);
+    AddNamed<States::UniversalPopupState>(states)->availablePopups = {
+        Engine::Resources::Load<Engine::Prefab>(States::GenericPopupTemplatePath),
+        Engine::Resources::Load<Engine::Prefab>(States::GenericAdPopupTemplatePath)};
+    AddNamed<Common::GameUI::SupportState>(states);
+    AddNamed<MainMenu::ChangeNicknameState>(states);
     AddDeveloperTools(stateMachine);
 }
 

@@ -15,7 +15,8 @@ void AddCanvasManager(Engine::GameObject* managers);
 void AddInterfaceServices(Engine::GameObject* managers);
 
 // The screens below the state machine: the loading screen (the starting state, which opens the
-// main menu), the consent popup and the main menu; and the developer tools.
+// main menu), the consent popup, the main menu, the universal popup, the support form and the
+// nickname popup; and the developer tools.
 void AddScreens(Common::Managers::StateMachineManager& stateMachine);
 // What the developer tools add to a state machine: the tests suite screen, made at start when the
 // tree has none, and the developer-mode behaviour, made at the end of the start.

@@ -20,8 +20,12 @@
 #include "services/policy/views/PolicyPopupView.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/popups/SupportState.h"
+#include "ui/popups/UniversalPopupState.h"
+#include "ui/popups/UniversalPopupTemplates.h"
 #include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
 #include "ui/tutorial/views/GenericTutorialViews.h"
@@ -44,7 +48,10 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::GameplayState::viewTemplate, States::BuildGameplayStateView);
     Engine::Resources::RegisterPrefab(Multi::MatchmakingState::viewTemplate, Multi::BuildMatchmakingStateView);
     Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
-    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate,
+                                      States::BuildClaimRewardsStateView);
+    Engine::Resources::RegisterPrefab(States::ClaimRewardsState::rewardRowTemplate,
+                                      States::BuildRewardRowView);
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);

@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "gameplay/audio/AudioClipsChanger.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/Sound.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/AudioClipsChanger.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+#include "gameplay/content/AudioClipsChanger.h"
 #include "ui/widgets/IInterfaceSounds.h"
 
 #include <memory>
@@ -32,10 +33,7 @@ class AudioSource;
 // interface widgets' sounds too.
 class AudioManager : public Common::Managers::Manager, public Common::GameUI::IInterfaceSounds {
 public:
-    struct StringToAudioClip {
-        std::string audioClipName;
-        std::shared_ptr<Engine::AudioClip> audioClip;
-    };
+    using StringToAudioClip = ::StringToAudioClip;
     struct AudioGroup {
         Engine::Ref<Engine::AudioSource> audioSource;
         // Where the scene routes the source; the service does not read it.

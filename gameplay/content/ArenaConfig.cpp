@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "gameplay/content/CrystalType.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <algorithm>
 

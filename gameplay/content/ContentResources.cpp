@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "gameplay/audio/AudioClipsChanger.h"
+#include "gameplay/content/AudioClipsChanger.h"
 
 namespace Content {
 

@@ -1,6 +1,6 @@
 #include "gameplay/content/CrystalType.h"
 
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 namespace Crystals {
 

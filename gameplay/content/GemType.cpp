@@ -1,7 +1,7 @@
 #include "gameplay/content/GemType.h"
 
 #include "gameplay/content/CrystalType.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
-#include "gameplay/weapons/IDescriptable.h"
+#include "gameplay/content/weapons/IDescriptable.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "core/events/values/ReferenceValue.h"
 #include "core/events/values/Vector2Value.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/gameui/SimpleRepeatButton.h"
-#include "gameplay/movement/JumpValues.h"
 
 Common::GameUI::SimpleRepeatButton* PlayerMovementInput::JumpButton() const {
     return JumpButtonReference ? JumpButtonReference->As<Common::GameUI::SimpleRepeatButton>() : nullptr;

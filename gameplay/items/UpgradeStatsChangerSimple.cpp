@@ -1,7 +1,7 @@
 #include "gameplay/items/UpgradeStatsChangerSimple.h"
 
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
 
 #include <algorithm>
 #include <utility>

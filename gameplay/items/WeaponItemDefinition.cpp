@@ -1,7 +1,7 @@
 #include "gameplay/items/WeaponItemDefinition.h"
 
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/UpgradeStatsChangerSimple.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 #include <algorithm>
 

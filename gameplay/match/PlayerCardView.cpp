@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/DescriptionText.h"
 #include "services/translations/TranslationsManager.h"
 
 void SetViewText(Engine::Text* label, const std::string& text) {

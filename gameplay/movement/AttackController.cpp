@@ -8,11 +8,11 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "gameplay/content/WeaponHitData.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/crystals/Crystal.h"
 #include "gameplay/movement/ColliderTriggerFasade.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 #include <limits>
 

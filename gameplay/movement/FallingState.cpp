@@ -2,8 +2,8 @@
 
 #include "core/events/values/BoolValue.h"
 #include "core/events/values/FloatValue.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/movement/GlidingState.h"
-#include "gameplay/movement/JumpValues.h"
 #include "gameplay/movement/Movement.h"
 
 namespace MovementStates {

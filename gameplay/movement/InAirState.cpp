@@ -6,7 +6,7 @@
 #include "core/events/values/Vector3Value.h"
 #include "engine/math/Quaternion.h"
 #include "engine/transform/Transform.h"
-#include "gameplay/movement/JumpValues.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/movement/Movement.h"
 
 using Engine::Vector3;

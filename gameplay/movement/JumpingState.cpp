@@ -4,9 +4,9 @@
 #include "core/events/values/FloatValue.h"
 #include "core/events/values/Vector3Value.h"
 #include "engine/transform/Transform.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/movement/FallingState.h"
 #include "gameplay/movement/GlidingState.h"
-#include "gameplay/movement/JumpValues.h"
 #include "gameplay/movement/Movement.h"
 
 namespace MovementStates {

@@ -4,9 +4,9 @@
 #include "core/events/values/ReferenceValue.h"
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStats.h"
+#include "gameplay/content/weapons/IWeaponSkill.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 
 using Bus = UEM::UniversalEventsMagistral;
 

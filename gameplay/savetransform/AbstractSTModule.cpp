@@ -3,8 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
-#include "gameplay/savetransform/AbstractSaveTransform.h"
-#include "gameplay/savetransform/AbstractSaveTransformManager.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <algorithm>
@@ -19,9 +17,14 @@ std::string AbstractSTModule::PrefsKey() const {
     return BASE_PREFS_KEY + GetName();
 }
 
-void AbstractSTModule::Init(AbstractSaveTransformManager* manager) {
-    stManager = manager;
+void AbstractSTModule::Init(ISaveTransformHost* host) {
+    stManager = host;
+    stManagerAlive = host ? host->HostLifeToken() : nullptr;
     LoadSaved();
+}
+
+ISaveTransformHost* AbstractSTModule::manager() const {
+    return stManagerAlive && *stManagerAlive ? stManager : nullptr;
 }
 
 void AbstractSTModule::LoadSaved() {
@@ -68,8 +71,8 @@ void AbstractSTModule::Register(AbstractSaveTransform* controller) {
         Engine::Log::Error("Allready in module");
         return;
     }
-    AbstractSaveTransformManager* manager = stManager.Get();
-    if (!manager) {
+    ISaveTransformHost* host = manager();
+    if (!host) {
         Engine::Log::Error("!!INIT MODULE FIRST " + GetName() + Bangs);
         return;
     }
@@ -83,15 +86,15 @@ void AbstractSTModule::Register(AbstractSaveTransform* controller) {
     if (controller->transform().parent() != container) {
         controller->transform().SetParent(container, true);
     }
-    manager->AddDirty(this);
+    host->AddDirty(this);
 }
 
 void AbstractSTModule::Unregister(AbstractSaveTransform* controller) {
     std::erase_if(alive_, [controller](const Engine::Ref<AbstractSaveTransform>& r) {
         return !r.Get() || r.Get() == controller;
     });
-    if (AbstractSaveTransformManager* manager = stManager.Get()) {
-        manager->AddDirty(this);
+    if (ISaveTransformHost* host = manager()) {
+        host->AddDirty(this);
     }
 }
 
@@ -115,18 +118,18 @@ Engine::GameObject* AbstractSTModule::Spawn(const Record& settings) {
     copy->transform().SetLocalScale(data.scale);
     copy->transform().SetRotation(data.rotation);
     copy->transform().SetPosition(data.position);
-    stManager.Get()->EnqueueToActivate(copy);
+    manager()->EnqueueToActivate(copy);
     return copy;
 }
 
 std::shared_ptr<Engine::Prefab> AbstractSTModule::GetTemplate(const std::string& name) const {
-    AbstractSaveTransformManager* manager = stManager.Get();
-    return manager ? manager->GetTemplate(name) : nullptr;
+    ISaveTransformHost* host = manager();
+    return host ? host->GetTemplate(name) : nullptr;
 }
 
 bool AbstractSTModule::ContainsTemplateFor(const std::string& name) const {
-    AbstractSaveTransformManager* manager = stManager.Get();
-    return manager && manager->ContainsTemplateFor(name);
+    ISaveTransformHost* host = manager();
+    return host && host->ContainsTemplateFor(name);
 }
 
 AbstractSTModule::Record AbstractSTModule::Save(AbstractSaveTransform* controller) {

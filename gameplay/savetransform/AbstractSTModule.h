@@ -5,7 +5,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/EngineObject.h"
 #include "engine/resources/Asset.h"
+#include "gameplay/savetransform/AbstractSaveTransform.h"
 #include "gameplay/savetransform/IIndexable.h"
+#include "gameplay/savetransform/ISaveTransformHost.h"
+#include "gameplay/savetransform/ISaveTransformModule.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +21,6 @@ class GameObject;
 class Transform;
 } // namespace Engine
 
-class AbstractSaveTransform;
-class AbstractSaveTransformManager;
-
 // The saved objects of one kind in a world streamed in chunks: the live ones of loaded chunks
 // and frozen records of the others. Unloading a chunk turns its objects into records and
 // destroys them; loading it turns the records back into objects. All records, frozen and live,
@@ -29,7 +29,7 @@ class AbstractSaveTransformManager;
 //
 // A record is a settings store holding "name" (the template), "indexX", "indexY", "indexZ" (the
 // chunk) and the world position, rotation and (lossy) scale as floats.
-class AbstractSTModule : public Engine::Asset {
+class AbstractSTModule : public Engine::Asset, public ISaveTransformModule {
 public:
     using Settings = Common::Model::Settings;
     using Record = std::shared_ptr<Settings>;
@@ -65,9 +65,10 @@ public:
     virtual std::function<Record(const Record&)> transferFunction() const { return {}; }
     virtual std::optional<std::string> transferPrefsKey() const { return std::nullopt; }
 
-    virtual void Init(AbstractSaveTransformManager* manager);
-    virtual void Register(AbstractSaveTransform* controller);
-    virtual void Unregister(AbstractSaveTransform* controller);
+    // Takes the manager that owns the module (kept as long as it lives) and loads the records.
+    virtual void Init(ISaveTransformHost* host);
+    void Register(AbstractSaveTransform* controller) override;
+    void Unregister(AbstractSaveTransform* controller) override;
     // A copy of the record's template below the container, placed as saved and queued inactive
     // with the manager; nullptr (logged) when the template is not registered.
     virtual Engine::GameObject* Spawn(const Record& settings);
@@ -89,7 +90,7 @@ public:
     // The chunk index of a record.
     virtual std::shared_ptr<const IVector3Index> GetIndex(const Settings& record) = 0;
 
-    void RegisterToFreezed(AbstractSaveTransform* saveTransform);
+    void RegisterToFreezed(AbstractSaveTransform* saveTransform) override;
     // Writes the records as the JSON writer's list under `prefsKey` (PrefsKey when none).
     void SaveToPrefs(const std::vector<Record>& toSave, const std::optional<std::string>& prefsKey);
     void LogJson();
@@ -117,5 +118,10 @@ protected:
     std::vector<Engine::Ref<AbstractSaveTransform>> alive_;
     std::vector<Record> freezed_;
     Engine::Ref<Engine::Transform> moduleSpawnedParent;
-    Engine::Ref<AbstractSaveTransformManager> stManager;
+    // The owning manager while it lives, null before Init and after its end.
+    ISaveTransformHost* manager() const;
+
+private:
+    ISaveTransformHost* stManager = nullptr;
+    std::shared_ptr<const bool> stManagerAlive;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
-#include "gameplay/savetransform/AbstractSTModule.h"
 #include "gameplay/savetransform/UnassignedReferenceException.h"
 
 namespace {

@@ -2,12 +2,11 @@
 
 #include "core/model/Settings.h"
 #include "engine/object/Component.h"
+#include "gameplay/savetransform/ISaveTransformModule.h"
 #include "gameplay/savetransform/IVector3Index.h"
 
 #include <memory>
 #include <string>
-
-class AbstractSTModule;
 
 // Marks a saveable object of a streamed world: the template it was made from, the module of its
 // kind and the chunk it stands in. Before its first frame update it registers with its module.
@@ -18,7 +17,7 @@ public:
     const std::string& TemplateName() const { return templateName; }
     void SetTemplateName(std::string name) { templateName = std::move(name); }
     // The module of this kind of object, set in the template.
-    std::shared_ptr<AbstractSTModule> module;
+    std::shared_ptr<ISaveTransformModule> module;
     // The record of this object, made with the component and reused for every save (a frozen
     // record outlives the object).
     std::shared_ptr<Common::Model::Settings> settings = std::make_shared<Common::Model::Settings>();

@@ -4,6 +4,7 @@
 #include "gameplay/helpers/SpawnData.h"
 #include "gameplay/savetransform/AbstractSTModule.h"
 #include "gameplay/savetransform/IIndexable.h"
+#include "gameplay/savetransform/ISaveTransformHost.h"
 
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ class Prefab;
 // Owns the save-transform modules, the registry of templates by name and the queue of spawned
 // objects waiting to be activated, one pass a second. Modules touched during a frame are saved
 // once, after the frame's updates. A concrete manager supplies its initialisation and TryActivate.
-class AbstractSaveTransformManager : public Common::Managers::Manager {
+class AbstractSaveTransformManager : public Common::Managers::Manager, public ISaveTransformHost {
 public:
     static constexpr float WAIT_TIME = 1;
 
@@ -33,12 +34,13 @@ public:
     // Called by the game after a chunk has loaded and before it unloads.
     virtual void ChunkSpawned(const IIndexable& indexable);
     virtual void ChunkDespawned(const IIndexable& indexable);
-    std::shared_ptr<Engine::Prefab> GetTemplate(const std::string& name) const;
-    bool ContainsTemplateFor(const std::string& name) const;
+    std::shared_ptr<Engine::Prefab> GetTemplate(const std::string& name) const override;
+    bool ContainsTemplateFor(const std::string& name) const override;
     void DespawnAll();
     // Deactivates the object and queues it, due in SpawnData's wait, for TryActivate.
-    void EnqueueToActivate(Engine::GameObject* spawned);
-    void AddDirty(AbstractSTModule* module);
+    void EnqueueToActivate(Engine::GameObject* spawned) override;
+    void AddDirty(AbstractSTModule* module) override;
+    std::shared_ptr<const bool> HostLifeToken() const override { return LifeToken(); }
     // Registers cores, then additionals, under their AbstractSaveTransform's template name; the
     // first registration of a name wins.
     virtual void PrepareDictionary();

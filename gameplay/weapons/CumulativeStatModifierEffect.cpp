@@ -1,7 +1,7 @@
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 
-#include "gameplay/weapons/DescriptionText.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/WeaponData.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 #include <cstdint>
 #include <memory>

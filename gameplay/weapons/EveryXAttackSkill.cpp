@@ -2,7 +2,7 @@
 
 #include "core/events/payloads/MatchEvents.h"
 #include "engine/random/Random.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <string>
 

@@ -3,11 +3,12 @@
 #include "core/events/values/BoolValue.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
-#include "engine/log/Log.h"
-#include "gameplay/content/ContentReading.h"
 #include "core/events/values/ReferenceValue.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/content/ContentReading.h"
+#include "gameplay/content/weapons/WeaponStat.h"
 #include "gameplay/weapons/CrystalDestroyedSpecialEffect.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/EveryXAttackSkill.h"
@@ -24,7 +25,6 @@
 #include "gameplay/weapons/WeaponColorChangeEffect.h"
 #include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
-#include "gameplay/weapons/WeaponStat.h"
 #include "utilities/json/JSONHelper.h"
 
 #include <algorithm>

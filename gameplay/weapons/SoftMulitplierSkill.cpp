@@ -1,6 +1,6 @@
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <cmath>
 

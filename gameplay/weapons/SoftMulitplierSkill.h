@@ -2,6 +2,8 @@
 
 #include "gameplay/weapons/WeaponSkill.h"
 
+#include <optional>
+
 namespace Weapons {
 
 // A skill that only carries the multiplier of the soft currency a match pays: it registers,
@@ -18,6 +20,7 @@ public:
     void DisableEffects() override {}
 
     float SoftMultiplier() const { return softMultiplier; }
+    std::optional<float> SoftCurrencyMultiplier() const override { return softMultiplier; }
     // The skill's description with "{X}" replaced by |1 − softMultiplier| × 100.
     std::string GetDescription() const override;
 };

@@ -6,10 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/transform/Transform.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/crystals/Crystal.h"
 #include "gameplay/crystals/CrystalConfig.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 namespace Weapons {
 

@@ -3,7 +3,7 @@
 #include "core/events/values/ReferenceValue.h"
 #include "engine/object/GameObject.h"
 #include "engine/transform/Transform.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 #include "gameplay/weapons/SpecialAttack.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "gameplay/weapons/StatEntryData.h"
 
 #include "gameplay/content/ContentReading.h"
-#include "gameplay/weapons/WeaponStat.h"
+#include "gameplay/content/weapons/WeaponStat.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/weapons/WeaponStats.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "utilities/json/FieldDescription.h"
 
 #include <memory>

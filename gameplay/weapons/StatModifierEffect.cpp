@@ -1,6 +1,6 @@
 #include "gameplay/weapons/StatModifierEffect.h"
 
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponData.h"
 
 namespace Weapons {
 

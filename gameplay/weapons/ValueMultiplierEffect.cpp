@@ -2,7 +2,7 @@
 
 #include "core/events/values/FloatValue.h"
 #include "engine/log/Log.h"
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 #include <cmath>
 

@@ -5,14 +5,10 @@
 #include "core/events/values/EventPropagator.h"
 #include "core/managers/Manager.h"
 #include "core/managers/RoutineProvider.h"
-#include "engine/random/Random.h"
 #include "gameplay/audio/AudioManager.h"
-#include "gameplay/weapons/DescriptionText.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
-#include "gameplay/weapons/WeaponStat.h"
-
-#include <cmath>
 
 namespace Weapons {
 
@@ -32,24 +28,7 @@ void PlayOnce(const std::string& name) {
 
 } // namespace
 
-bool WeaponSkill::ChanceModifier::WillApply() const {
-    return Engine::Random::value() <= chance;
-}
-
-std::string WeaponSkill::ChanceModifier::GetDescription() const {
-    const std::string statText = DescriptionText::Replace(
-        stat ? stat->GetDescription() : "", "{X}", DescriptionText::WholeNumber(std::fabs(1 - amount) * 100));
-    // A stat without a text contributes nothing, whatever its chance.
-    if (statText.empty() || chance == 1) {
-        return statText;
-    }
-    const std::string chanceText =
-        DescriptionText::Replace(DescriptionText::Translate("stat.chance", "{Y}% CHANCE"), "{Y}",
-                                 DescriptionText::WholeNumber(chance * 100));
-    return chanceText + " " + statText;
-}
-
-std::vector<const WeaponSkill::ChanceModifier*> WeaponSkill::Modifiers() const {
+std::vector<const ChanceModifier*> WeaponSkill::Modifiers() const {
     std::vector<const ChanceModifier*> applying;
     for (const ChanceModifier& modifier : modifiers) {
         if (modifier.WillApply()) {

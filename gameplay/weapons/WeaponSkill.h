@@ -6,7 +6,8 @@
 #include "engine/resources/Asset.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "gameplay/weapons/IDescriptable.h"
+#include "gameplay/content/weapons/ChanceModifier.h"
+#include "gameplay/content/weapons/IWeaponSkill.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@ namespace Weapons {
 
 class WeaponData;
 class WeaponSkillEffect;
-class WeaponStat;
 
 // A skill of a weapon's stat set: when its trigger fires during a match it applies its effects
 // with the weapon's data and plays the skill sounds; a timed skill disables them again after its
@@ -30,30 +30,11 @@ class WeaponStat;
 // A skill is a shared asset: one activation state per asset, whichever weapon lists it. It is
 // always owned by a shared pointer (its timer routine holds it weakly).
 class WeaponSkill : public Engine::Asset,
-                    public IDescriptable,
+                    public IWeaponSkill,
                     public std::enable_shared_from_this<WeaponSkill> {
 public:
     // A stat entry that takes part in a stat query only when a draw lets it.
-    class ChanceModifier : public IDescriptable {
-    public:
-        ChanceModifier() = default;
-        ChanceModifier(std::shared_ptr<WeaponStat> stat, float amount, float chance)
-            : stat(std::move(stat)), amount(amount), chance(chance) {}
-
-        std::shared_ptr<WeaponStat> stat;
-        float amount = 0;
-        // Probability from 0 to 1 that the entry applies to one query.
-        float chance = 0;
-
-        const std::shared_ptr<WeaponStat>& Stat() const { return stat; }
-        float Amount() const { return amount; }
-        // One uniform draw from 0 to 1, both ends included: applies when it is at most `chance`.
-        bool WillApply() const;
-        // The stat's text with "{X}" replaced by |1 − amount| × 100; below 100 % certainty it is
-        // preceded by the "stat.chance" text with "{Y}" replaced by chance × 100, and one space.
-        // Empty when the stat has no text.
-        std::string GetDescription() const override;
-    };
+    using ChanceModifier = ::Weapons::ChanceModifier;
 
     using Engine::Asset::Asset;
 
@@ -82,7 +63,7 @@ public:
     // Registers the activation and deactivation events (when set) and the end of the match, then
     // keeps the weapon; a kind then registers its trigger. Initialising again replaces the
     // registrations, it never doubles them.
-    virtual void Initialize(const std::shared_ptr<WeaponData>& weapon);
+    void Initialize(const std::shared_ptr<WeaponData>& weapon) override;
     // Handlers of the deactivation event and of the match result: the effects are disabled and
     // every registration of Initialize is removed. A timed run still ends by itself.
     virtual void Dispose(const UEM::EventObjectPtr& argument);
@@ -97,7 +78,7 @@ public:
     virtual void DisableEffects();
 
     // The chance modifiers that pass one fresh draw each, in list order; every call draws anew.
-    std::vector<const ChanceModifier*> Modifiers() const;
+    std::vector<const ChanceModifier*> Modifiers() const override;
     // The descriptions of the effects and then of the chance modifiers, the empty ones left out,
     // joined by ", ", followed by one space and the skill's own text; empty when all of them are.
     std::string GetDescription() const override;

@@ -1,6 +1,6 @@
 #include "gameplay/weapons/WeaponSkillEffect.h"
 
-#include "gameplay/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/DescriptionText.h"
 
 namespace Weapons {
 

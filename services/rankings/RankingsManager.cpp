@@ -1,9 +1,8 @@
 #include "services/rankings/RankingsManager.h"
 
 #include "core/connection/WebRequestManager.h"
-#include "core/events/values/IntValue.h"
 #include "core/managers/ConfigurationException.h"
-#include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Routine.h"
 #include "services/rankings/PlayerRankingInfo.h"
@@ -152,11 +151,8 @@ void RankingsManager::OnGlobalRank(const std::string& reply) {
     if (!standing) {
         return;
     }
-    if (Trophies) {
-        Trophies->SetValue(standing->score);
-    }
-    if (auto* players = Manager::Get<PlayerInfoManager>()) {
-        players->SetGlobalTier(standing->globalTierNumber);
+    if (auto* owner = Manager::Get<PlayerStandingManager>()) {
+        owner->SetStanding({.Trophies = standing->score, .GlobalTier = standing->globalTierNumber});
     }
 }
 

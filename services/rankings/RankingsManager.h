@@ -18,16 +18,14 @@
 #include <string>
 #include <vector>
 
-class IntValue;
-
 namespace Rankings {
 
 // The service of the two server rankings, the daily one of points and the global one of trophies.
 // At start, and whenever a screen asks, it downloads each ranking's description and the player's
 // own standing; each description switches on the requirement set it names for its ranking, and
-// the global standing sets the shared trophy count and the player's global tier. It maps league
-// tiers and ranks to their pictures and holds the reward bundles that tiers and ranking-result
-// messages point to.
+// the global standing (its score is the trophy count) goes to the owner of the player's standing,
+// PlayerStandingManager. It maps league tiers and ranks to their pictures and holds the reward
+// bundles that tiers and ranking-result messages point to.
 class RankingsManager : public Common::Managers::Manager {
 public:
     // Scene data.
@@ -41,8 +39,6 @@ public:
     // Tier number to league picture, and 0-based rank to medal; numbers unique in each list.
     std::vector<League> leagues;
     std::vector<League> rankSprites;
-    // The shared trophy count that the player-info service watches.
-    std::shared_ptr<IntValue> Trophies;
 
     RankingsManager();
 

@@ -1,10 +1,10 @@
 #include "core/events/values/ReferenceValue.h"
 #include "economy/items/Equipment.h"
-#include "core/events/values/IntValue.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
 #include "multiplayer/matchmaking/MatchmakingState.h"
@@ -34,7 +34,7 @@ protected:
         game = std::make_unique<MatchTesting::MainSceneMatch>();
         Manager::Get<MultiplayerManager>()->AddConnectionQuery(
             MultiplayerManager::ConnectionQuery::FromLambda([this] { return connected; }));
-        Manager::Get<PlayerInfoManager>()->Trophies->SetValue(trophies);
+        Manager::Get<PlayerStandingManager>()->SetStanding({.Trophies = trophies, .GlobalTier = 1});
         Menu()->PushState(0, false);
         game->Frames(40);
         tab = dynamic_cast<ArenaSubstate*>(Menu()->CurrentSubState());

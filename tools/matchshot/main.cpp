@@ -9,6 +9,8 @@
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
 #include "core/events/values/ReferenceValue.h"
+#include "core/managers/Manager.h"
+#include "economy/items/ItemsManager.h"
 #include "engine/display/Display.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -17,14 +19,12 @@
 #include "engine/time/Time.h"
 #include "game/GameContent.h"
 #include "game/MatchAssets.h"
-#include "core/managers/Manager.h"
-#include "economy/items/ItemsManager.h"
-#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/content/Gem.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
+#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/SpecialAttackEffect.h"
-#include "gameplay/weapons/WeaponData.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 #include <chrono>
 #include <cstdio>
@@ -102,7 +102,11 @@ public:
         if (!data || !data->Stats()) {
             return false;
         }
-        for (const auto& skill : data->Stats()->Skills()) {
+        for (const auto& held : data->Stats()->Skills()) {
+            auto skill = std::dynamic_pointer_cast<Weapons::WeaponSkill>(held);
+            if (!skill) {
+                continue;
+            }
             for (const auto& effect : skill->effects) {
                 if (std::dynamic_pointer_cast<Weapons::SpecialAttackEffect>(effect)) {
                     effect->ApplyEffect(data);

@@ -1,16 +1,20 @@
 #include "ui/menu/MenuState.h"
 
 #include "core/events/UniversalEventsMagistral.h"
-#include "core/events/payloads/EconomyEvents.h"
+#include "core/events/payloads/StandingChangedEvent.h"
 #include "core/managers/Manager.h"
+#include "core/states/StateMachineManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/audio/AudioManager.h"
 #include "services/rankings/RankingsManager.h"
+#include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/INamedState.h"
 #include "ui/menu/SubMenuStartParameter.h"
 
@@ -45,17 +49,26 @@ Engine::RectTransform* MenuState::Content() const {
 void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParameter> startParameter) {
     NimboUIState::StartState(std::move(startParameter));
     connector()->Init();
+    if (const auto* standing = Manager::Get<PlayerStandingManager>()) {
+        shownTrophies = standing->Standing().Trophies;
+    }
     SetupTopBar();
     // A new view holds no bar yet: build it whatever the count was.
     hasSubStates = false;
     InitSubstates();
-    // No nickname popup exists in this game yet, so the view has no edit button.
+    if (Engine::Button* edit = connector()->editNicknameButton.Get()) {
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*edit, [] {
+            if (auto* machine = Manager::Get<Common::Managers::StateMachineManager>()) {
+                machine->PushState<ChangeNicknameState>();
+            }
+        });
+    }
     if (auto* audio = Manager::Get<AudioManager>()) {
         audio->PlayAudioLoop(MenuMusic);
     }
     DownloadRankings();
-    Bus::Instance().RegisterForEvent<Events::PlayerInfoChangedEvent>(
-        UEM::EventCallback::Bind(this, &MenuState::OnPlayerInfoChanged), Bus::EventLifeTime::All,
+    Bus::Instance().RegisterForEvent<Events::StandingChangedEvent>(
+        UEM::EventCallback::Bind(this, &MenuState::OnStandingChanged), Bus::EventLifeTime::All,
         Bus::ListenerLifeTime::Game);
 }
 
@@ -71,11 +84,13 @@ void MenuState::SetupTopBar() {
         return;
     }
     auto* players = Manager::Get<PlayerInfoManager>();
-    view->SetupTopBar(players ? players->PlayerNickname() : std::string(),
-                      players ? players->LocalPlayerInfo.Trophies() : 0);
+    view->SetupTopBar(players ? players->PlayerNickname() : std::string(), shownTrophies);
 }
 
-void MenuState::OnPlayerInfoChanged(const UEM::EventContext&) {
+void MenuState::OnStandingChanged(const UEM::EventContext& context) {
+    if (auto changed = context.Translate<Events::StandingChangedEvent>()) {
+        shownTrophies = changed->Standing.Trophies;
+    }
     SetupTopBar();
 }
 
@@ -235,8 +250,8 @@ void MenuState::FinishState() {
         open->FinishState();
     }
     CurrentState.Reset();
-    Bus::Instance().UnregisterForEvent<Events::PlayerInfoChangedEvent>(
-        UEM::EventCallback::Bind(this, &MenuState::OnPlayerInfoChanged));
+    Bus::Instance().UnregisterForEvent<Events::StandingChangedEvent>(
+        UEM::EventCallback::Bind(this, &MenuState::OnStandingChanged));
 }
 
 } // namespace MainMenu

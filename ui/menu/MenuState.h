@@ -8,6 +8,7 @@
 #include "ui/menu/MenuStateConnector.h"
 #include "utilities/animation/AnimationCurve.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -61,8 +62,9 @@ public:
 
 private:
     void InitSubstates();
+    // The header: the player's nickname and the trophies of the standing last received.
     void SetupTopBar();
-    void OnPlayerInfoChanged(const UEM::EventContext& context);
+    void OnStandingChanged(const UEM::EventContext& context);
     void DownloadRankings();
     // The index of the first tab of exactly that type, -1 when none.
     int IndexOfType(const Engine::Type* type) const;
@@ -77,6 +79,8 @@ private:
     float LerpValue = 0;
     float TimeValue = 0;
     bool isAnimating = false;
+    // The standing shown in the header: the owner's when the menu starts, then each change's.
+    int32_t shownTrophies = 0;
     // x: where the old view ends; y: where the new view starts (horizontal offsets).
     Engine::Vector2 ConnectorsDirections;
 };

@@ -1,6 +1,10 @@
 #include "ui/menu/MenuStateView.h"
 
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/managers/Manager.h"
 #include "core/states/ViewLayout.h"
+#include "economy/currencies/CurrencyAsset.h"
+#include "economy/currencies/CurrencyItemView.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -96,10 +100,37 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     GameObject* header = ViewLayout::Anchored("Header", root, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
     ViewLayout::AddImage(header, Color::white());
     GameUI::ColorController::Add(header, "menu.bar");
-    GameObject* nickname = ViewLayout::Anchored("NicknameText", header, {0, 0}, {0.6f, 1}, {40, 0}, {0, 0});
+    // The nickname, pressed (or its pencil) to change it.
+    GameObject* nicknameArea =
+        ViewLayout::Anchored("EditNicknameButton", header, {0, 0}, {0.36f, 1}, {20, 0}, {0, 0});
+    auto* nicknameBackground = ViewLayout::AddImage(nicknameArea, Color(1, 1, 1, 0));
+    auto* editNickname = nicknameArea->AddComponent<Engine::Button>();
+    editNickname->targetGraphic = nicknameBackground;
+    connector->editNicknameButton = editNickname;
+    GameObject* pencil =
+        ViewLayout::Anchored("Pencil", nicknameArea, {0, 0.5f}, {0, 0.5f}, {8, -24}, {56, 24});
+    auto* pencilPicture = ViewLayout::AddImage(pencil, Color::white());
+    pencilPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Edit");
+    pencilPicture->raycastTarget = false;
+    GameObject* nickname =
+        ViewLayout::Anchored("NicknameText", nicknameArea, {0, 0}, {1, 1}, {68, 0}, {0, 0});
     connector->NicknameText = ViewLayout::AddLabel(nickname, "", 44, Color::white(), TextAnchor::MiddleLeft);
     connector->NicknameText.Get()->fontStyle = Engine::FontStyle::Bold;
-    GameObject* trophy = ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-300, -36}, {-228, 36});
+    // A long nickname shrinks to stay within its part of the header.
+    connector->NicknameText.Get()->resizeTextForBestFit = true;
+    connector->NicknameText.Get()->resizeTextMinSize = 20;
+    connector->NicknameText.Get()->resizeTextMaxSize = 44;
+    // Both balances between the nickname and the trophies.
+    const auto* registry = Common::Managers::Manager::Get<DataAssetsManager>();
+    GameObject* balances = ViewLayout::Centered("Balances", header, {500, 80}, {0, 0});
+    Gameplay::BuildCurrencyItemView(
+        balances, "SoftCurrency",
+        registry ? registry->GetAsset<Gameplay::CurrencyAsset>("SoftCurrency") : nullptr, -60, 0);
+    Gameplay::BuildCurrencyItemView(
+        balances, "HardCurrency",
+        registry ? registry->GetAsset<Gameplay::CurrencyAsset>("HardCurrency") : nullptr, 190, 0);
+    GameObject* trophy =
+        ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-300, -36}, {-228, 36});
     auto* trophyPicture = ViewLayout::AddImage(trophy, Color::white());
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
     trophyPicture->preserveAspect = true;

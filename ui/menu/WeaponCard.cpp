@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/content/weapons/DescriptionText.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/DescriptionText.h"
-#include "gameplay/weapons/WeaponData.h"
 #include "services/translations/TranslationsManager.h"
 
 namespace MainMenu {

@@ -87,9 +87,18 @@ class CollectionChangedEvent : public Event {
     ENGINE_TYPE(CollectionChangedEvent, Event)
 };
 
-// Without a payload: a currency balance changed.
+// A currency balance changed: which currency ("soft" or "hard"), by how much, and both balances
+// after the change, so a listener needs to ask no service.
 class CurrencyChangedEvent : public Event {
     ENGINE_TYPE(CurrencyChangedEvent, Event)
+public:
+    CurrencyChangedEvent(std::string currency, int32_t change, int32_t soft, int32_t hard)
+        : Currency(std::move(currency)), Change(change), Soft(soft), Hard(hard) {}
+
+    std::string Currency;
+    int32_t Change;
+    int32_t Soft;
+    int32_t Hard;
 };
 
 class PackageBoughtEvent : public StatsEvent {

@@ -23,10 +23,10 @@
 #include "gameplay/camera/CameraMotor.h"
 #include "gameplay/camera/CameraRig.h"
 #include "gameplay/camera/ForwardCopier.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/controls/PlayerMovementInput.h"
 #include "gameplay/controls/TouchInputSource.h"
 #include "gameplay/helpers/SwordHolder.h"
-#include "gameplay/movement/JumpValues.h"
 #include "gameplay/movement/Movement.h"
 #include "gameplay/movement/MovementAnimationDriver.h"
 

@@ -12,12 +12,12 @@
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/content/Gem.h"
 #include "gameplay/content/GemType.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/crystals/Crystal.h"
 #include "gameplay/crystals/CrystalConfig.h"
 #include "gameplay/crystals/DestroyedCrystal.h"
 #include "gameplay/crystals/systems/TimedCopy.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 #include <algorithm>
 #include <limits>

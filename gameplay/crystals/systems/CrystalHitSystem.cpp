@@ -4,13 +4,13 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/values/FloatValue.h"
 #include "engine/math/Quaternion.h"
+#include "gameplay/content/WeaponHitData.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/crystals/Crystal.h"
 #include "gameplay/crystals/CrystalConfig.h"
 #include "gameplay/crystals/HPDisplayBase.h"
 #include "gameplay/crystals/systems/TimedCopy.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 
 namespace Systems {
 

@@ -4,8 +4,8 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "engine/scenes/SceneManager.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponData.h"
+#include "gameplay/content/WeaponHitData.h"
+#include "gameplay/content/weapons/WeaponData.h"
 #include "tests/support/TestRuntime.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "economy/arenas/ArenaCatalogue.h"
 
-#include "gameplay/audio/AudioClipsChanger.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/AudioClipsChanger.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"

@@ -93,8 +93,12 @@ TEST_F(ChestModuleTest, ARandomChestTableIsPairsOfChestAndChance) {
     EXPECT_FLOAT_EQ(table[0].chance, 0.5f);
     EXPECT_EQ(table[1].chest, golden);
     EXPECT_FLOAT_EQ(table[1].chance, 0.25f);
-    EXPECT_EQ(table[2].chest, nullptr); // not registered
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "!!! IO IO IO there is no SO"));
+    EXPECT_EQ(table[2].chest, nullptr); // not registered: keeps its chance, gives no chest
+    EXPECT_EQ(
+        log.Texts(LogLevel::Warning),
+        std::vector<std::string>{"The chest \"Iron\" named in chest.random.after.win.1 is not one the game "
+                                 "knows; it is skipped"});
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_EQ(table[3].chest, golden);
     EXPECT_EQ(table[3].chance, 0.0f);
 }

@@ -3,11 +3,12 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
 #include "core/events/payloads/MatchEvents.h"
+#include "core/events/payloads/StandingChangedEvent.h"
 #include "core/events/registry/DataAssetsManager.h"
-#include "core/events/values/IntValue.h"
 #include "core/events/values/ReferenceValue.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/INicknameHolder.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/items/ItemType.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -59,14 +61,19 @@ protected:
                 definition->_itemType = weapon ? weaponType : shardType;
                 items->items.push_back({itemTemplate, id, nullptr});
             }
+            standing = EconomyTesting::AddManager<PlayerStandingManager>(container);
             playerInfo = EconomyTesting::AddManager<PlayerInfoManager>(container);
-            playerInfo->Trophies = trophies;
             playerInfo->BackpackReference = backpackReference;
             nicknames = EconomyTesting::AddManager<NicknameKeeper>(container);
         });
         Bus::Instance().RegisterForEvent<Events::PlayerInfoChangedEvent>(
             UEM::EventCallback::FromLambda([this](const UEM::EventContext&) { ++changes; }), Bus::EventLifeTime::All,
             Bus::ListenerLifeTime::Scene);
+        Bus::Instance().RegisterForEvent<Events::StandingChangedEvent>(
+            UEM::EventCallback::FromLambda([this](const UEM::EventContext& context) {
+                standings.push_back(context.Translate<Events::StandingChangedEvent>()->Standing);
+            }),
+            Bus::EventLifeTime::All, Bus::ListenerLifeTime::Scene);
     }
     WeaponItemDefinition* Weapon(const std::string& id) const {
         return Common::Managers::Manager::Get<ItemVInventory::ItemsManager>()->GetTemplate(id)->GetComponent<WeaponItemDefinition>();
@@ -77,29 +84,41 @@ protected:
     std::shared_ptr<ItemVInventory::ItemType> shardType = std::make_shared<ItemVInventory::ItemType>("Shard");
     std::shared_ptr<ArenaConfig> meadow = std::make_shared<ArenaConfig>("Meadow");
     std::shared_ptr<ArenaConfig> desert = std::make_shared<ArenaConfig>("Desert");
-    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
     std::shared_ptr<ReferenceValue> backpackReference = std::make_shared<ReferenceValue>("Backpack");
     ItemsTesting::FakeBackpack* backpack = nullptr;
+    PlayerStandingManager* standing = nullptr;
     PlayerInfoManager* playerInfo = nullptr;
     NicknameKeeper* nicknames = nullptr;
     int changes = 0;
+    std::vector<Events::PlayerStanding> standings;
 };
 
-TEST_F(PlayerInfoManagerTest, AFirstRunCardAndTheStoredTrophies) {
+TEST_F(PlayerInfoManagerTest, AFirstRunCardAndTheStandingThatArrives) {
     Load();
     EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(0, 0, 0, 0, 1));
     EXPECT_FALSE(playerInfo->OpponentInfo);
     EXPECT_EQ(playerInfo->OpponentWeapon(), nullptr);
 
-    trophies->SetValue(57);
-    EXPECT_EQ(playerInfo->LocalPlayerInfo.Trophies(), 57);
+    // One standing: one notification carrying both values, the trophies stored at once, the card
+    // following both, one change of the card.
+    standing->SetStanding({.Trophies = 57, .GlobalTier = 4});
+    EXPECT_EQ(standings, (std::vector<Events::PlayerStanding>{{.Trophies = 57, .GlobalTier = 4}}));
+    EXPECT_EQ(standing->Standing(), (Events::PlayerStanding{.Trophies = 57, .GlobalTier = 4}));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Player.trophies"), 57);
+    EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(0, 0, 0, 57, 4));
     EXPECT_EQ(changes, 1);
+
+    // Every standing received is announced, the same one too.
+    standing->SetStanding({.Trophies = 57, .GlobalTier = 4});
+    EXPECT_EQ(standings.size(), 2u);
+    EXPECT_EQ(changes, 2);
 }
 
-TEST_F(PlayerInfoManagerTest, ALaterRunStartsFromTheStoredTrophies) {
+TEST_F(PlayerInfoManagerTest, ALaterRunStartsFromTheStoredTrophiesAndTheFirstTier) {
     Load(420);
+    EXPECT_EQ(standing->Standing(), (Events::PlayerStanding{.Trophies = 420, .GlobalTier = 1}));
     EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(0, 0, 0, 420, 1));
+    EXPECT_TRUE(standings.empty());
 }
 
 TEST_F(PlayerInfoManagerTest, TheMenusChoicesChangeTheCardOnceEach) {
@@ -120,10 +139,6 @@ TEST_F(PlayerInfoManagerTest, TheMenusChoicesChangeTheCardOnceEach) {
     bus.RaiseEvent<Events::WeaponSelectedEvent>(std::make_shared<Events::WeaponSelectedEvent>(Weapon("sword")), nullptr,
                                                Bus::EventLifeTime::Scene);
     EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(1, 1, -1, 0, 1));
-    EXPECT_EQ(changes, 3);
-
-    playerInfo->SetGlobalTier(4);
-    EXPECT_EQ(playerInfo->LocalPlayerInfo.GlobalTier(), 4);
     EXPECT_EQ(changes, 3);
 }
 

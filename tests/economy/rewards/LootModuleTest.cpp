@@ -64,18 +64,24 @@ TEST_F(LootModuleTest, PairsAreReadInTextOrderWithSpacesAroundNamesRemoved) {
     EXPECT_EQ(Rewards("win.0"), (decltype(Rewards("")){{soft, 35.0f}, {hard, 2.0f}}));
 }
 
-TEST_F(LootModuleTest, AnAmountThatIsNoIntegerCountsAsZero) {
+TEST_F(LootModuleTest, AnAmountThatIsNoIntegerCountsAsZeroAndANegativeOneIsLeftOut) {
     loot.settings.SetString("rewards.lose.1", "Soft;lots;Hard;2.5;Soft;(4);Hard;3.0");
-    EXPECT_EQ(Rewards("lose.1"),
-              (decltype(Rewards("")){{soft, 0.0f}, {hard, 0.0f}, {soft, -4.0f}, {hard, 3.0f}}));
+    Testing::LogCapture log;
+    EXPECT_EQ(Rewards("lose.1"), (decltype(Rewards("")){{soft, 0.0f}, {hard, 0.0f}, {hard, 3.0f}}));
+    EXPECT_EQ(
+        log.Texts(LogLevel::Warning),
+        std::vector<std::string>{"The reward Soft of rewards.lose.1 is refused: its amount -4 is negative"});
 }
 
-TEST_F(LootModuleTest, AnUnknownKindGivesARewardWithoutAKindAndTheRegistryError) {
+TEST_F(LootModuleTest, AnUnknownKindIsLeftOutWithOneWarningNamingIt) {
     loot.settings.SetString("rewards.win.1", "Gold;5;Soft;1;Hard");
     Testing::LogCapture log;
-    EXPECT_EQ(Rewards("win.1"),
-              (decltype(Rewards("")){{nullptr, 5.0f}, {soft, 1.0f}})); // unpaired "Hard" dropped
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "!!! IO IO IO there is no SO"));
+    EXPECT_EQ(Rewards("win.1"), (decltype(Rewards("")){{soft, 1.0f}})); // unpaired "Hard" dropped
+    EXPECT_EQ(
+        log.Texts(LogLevel::Warning),
+        std::vector<std::string>{
+            "The reward kind \"Gold\" named in rewards.win.1 is not one the game knows; it is skipped"});
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 
 TEST_F(LootModuleTest, EveryCallMakesNewRewardsWithEmptyNames) {
@@ -84,7 +90,7 @@ TEST_F(LootModuleTest, EveryCallMakesNewRewardsWithEmptyNames) {
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(first[0], second[0]);
-    EXPECT_EQ(first[0]->GetName(), "");
+    EXPECT_EQ(first[0]->Engine::EngineObject::GetName(), "");
 }
 
 } // namespace

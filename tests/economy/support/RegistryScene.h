@@ -16,6 +16,7 @@ namespace EconomyTesting {
 class NamedRewardType : public Rewards::RewardType {
 public:
     explicit NamedRewardType(std::string name) : Rewards::RewardType(std::move(name)) {}
+    std::shared_ptr<Engine::Sprite> GetSprite() const override { return nullptr; }
 };
 
 // Loads a main scene whose managers container holds a data-asset registry with these items.

@@ -53,10 +53,13 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.Audio.MixersManager",
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
+                                               "PlayerStandingManager",
                                                "PlayerInfoManager",
                                                "ArenaUnlockManager",
                                                "UI.GemSpritesManager",
                                                "MultiplayerManager",
+                                               "Gameplay.TalloSoftCurrencyManager",
+                                               "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);

@@ -3,19 +3,19 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
-#include "core/events/values/IntValue.h"
 #include "core/events/values/ReferenceValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/items/Equipment.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/GameContent.h"
 #include "game/scenes/MainScene.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(MatchContentTest, TheMainSceneCarriesTheArenasWeaponsAndPlayerCard) {
                                                           nullptr, Bus::EventLifeTime::Scene);
     Bus::Instance().RaiseEvent<Events::WeaponSelectedEvent>(std::make_shared<Events::WeaponSelectedEvent>(axe), nullptr,
                                                            Bus::EventLifeTime::Scene);
-    registry->GetAsset<IntValue>(Game::TrophiesAssetName)->SetValue(350);
+    Manager::Get<PlayerStandingManager>()->SetStanding({.Trophies = 350, .GlobalTier = 1});
     // No backpack yet: the weapon's level is not known.
     EXPECT_EQ(playerInfo->LocalPlayerInfo, PlayerInfo(1, items->GetItemIndex("axe"), -1, 350, 1));
     EXPECT_EQ(playerInfo->PlayerWeapon(), axe);

@@ -3,8 +3,8 @@
 #include "core/events/values/BoolValue.h"
 #include "core/events/values/ReferenceValue.h"
 #include "core/events/values/Vector2Value.h"
+#include "gameplay/content/JumpValues.h"
 #include "gameplay/gameui/SimpleRepeatButton.h"
-#include "gameplay/movement/JumpValues.h"
 #include "tests/gameplay/gameui/HoldControlsScene.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gameplay/movement/WeaponHitData.h"
+#include "gameplay/content/WeaponHitData.h"
 #include "gameplay/weapons/WeaponGraphics.h"
 #include "gameplay/weapons/WeaponSkill.h"
 #include "tests/gameplay/crystals/CrystalArena.h"

@@ -1,7 +1,7 @@
 #include "gameplay/camera/CameraRig.h"
-#include "gameplay/movement/WeaponHitData.h"
-#include "gameplay/weapons/WeaponStatGemProbability.h"
-#include "gameplay/weapons/WeaponStatGemValue.h"
+#include "gameplay/content/WeaponHitData.h"
+#include "gameplay/content/weapons/WeaponStatGemProbability.h"
+#include "gameplay/content/weapons/WeaponStatGemValue.h"
 #include "tests/gameplay/crystals/CrystalArena.h"
 
 #include <algorithm>

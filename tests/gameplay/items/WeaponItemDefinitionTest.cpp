@@ -1,11 +1,11 @@
 #include "gameplay/items/WeaponItemDefinition.h"
 
 #include "engine/object/GameObject.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStatBaseAttackSpeed.h"
+#include "gameplay/content/weapons/WeaponStatBaseDamage.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/UpgradeStatsChangerSimple.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"
-#include "gameplay/weapons/WeaponStatBaseDamage.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

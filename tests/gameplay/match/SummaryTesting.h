@@ -4,13 +4,13 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/FloatValue.h"
-#include "core/events/values/IntValue.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/views/DummyStateView.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Asset.h"
@@ -46,7 +46,7 @@ struct SummaryScene {
     explicit SummaryScene(Testing::TestRuntime& runtime) : test(runtime) {
         Engine::Resources::RegisterPrefab(SummaryState::viewTemplate, BuildSummaryStateView);
         Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);
-        Engine::PlayerPrefs::SetInt(PlayerInfoManager::TrophiesKey, 100);
+        Engine::PlayerPrefs::SetInt(PlayerStandingManager::TrophiesKey, 100);
         Bus::Instance().RegisterForEvent<Events::Event>(
             UEM::EventCallback::FromLambda([this](const UEM::EventContext& context) {
                 raised.push_back(
@@ -67,8 +67,8 @@ struct SummaryScene {
                     {std::make_shared<Engine::Sprite>(gem->GetName() + crystal->GetName(), nullptr),
                      {gem, crystal}});
             }
+            GameObject::Create("PlayerStandingManager", root)->AddComponent<PlayerStandingManager>();
             players = GameObject::Create("PlayerInfoManager", root)->AddComponent<PlayerInfoManager>();
-            players->Trophies = trophies;
             machine = GameObject::Create("StateMachineManager", root)
                           ->AddComponent<Common::Managers::StateMachineManager>();
             GameObject::Create("Menu", machine->gameObject())->AddComponent<States::DummyState>();
@@ -148,7 +148,6 @@ struct SummaryScene {
     std::shared_ptr<Crystals::GemType> cut = std::make_shared<Crystals::GemType>("Cut");
     std::shared_ptr<FloatValue> playerPoints = std::make_shared<FloatValue>(0.0f, "PlayerScore");
     std::shared_ptr<FloatValue> opponentPoints = std::make_shared<FloatValue>(0.0f, "OpponentScore");
-    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
     std::shared_ptr<GameUI::ColorRepeater> winGlow = std::make_shared<GameUI::ColorRepeater>("win");
     std::shared_ptr<GameUI::ColorRepeater> loseGlow = std::make_shared<GameUI::ColorRepeater>("lose");
     UI::GemSpritesManager* sprites = nullptr;

@@ -297,4 +297,14 @@ TEST_F(SaveTransformTest, ConfigurationFaultsAreReported) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Assaign module to prefab: Stray"));
 }
 
+TEST_F(SaveTransformTest, AModuleThatOutlivesItsManagerNoLongerReachesIt) {
+    WorldManager* manager = MakeManager({module});
+    Engine::DestroyImmediate(manager->gameObject());
+    Testing::LogCapture log;
+    Plant({0, 0, 0});
+    test.Frame();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "!!INIT MODULE FIRST Trees !!!"));
+    EXPECT_TRUE(module->alive().empty());
+}
+
 } // namespace

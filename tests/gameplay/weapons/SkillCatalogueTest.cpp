@@ -6,6 +6,10 @@
 #include "core/events/values/ReferenceValue.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStatBaseDamage.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/weapons/CrystalDestroyedSpecialEffect.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/EveryXAttackSkill.h"
@@ -17,10 +21,6 @@
 #include "gameplay/weapons/StatModifierEffect.h"
 #include "gameplay/weapons/WeaponColorChangeEffect.h"
 #include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStatBaseDamage.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +141,10 @@ TEST_F(SkillCatalogueTest, TheMatchsResetEventUndoesWhatASkillApplied) {
     auto stats = std::make_shared<WeaponStats>("stats");
     auto weapon = std::make_shared<WeaponData>("weapon");
     weapon->SetStats(stats);
-    stats->_Skills = {catalogue.FindSkill("Leap"), catalogue.FindSkill("Rampage")};
-    for (const auto& skill : stats->_Skills) {
+    const std::vector<std::shared_ptr<WeaponSkill>> skills = {catalogue.FindSkill("Leap"),
+                                                              catalogue.FindSkill("Rampage")};
+    stats->_Skills.assign(skills.begin(), skills.end());
+    for (const auto& skill : skills) {
         skill->Initialize(weapon);
         skill->ApplyEffects();
     }

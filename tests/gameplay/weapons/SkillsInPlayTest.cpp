@@ -1,11 +1,11 @@
 #include "core/events/values/BoolValue.h"
 #include "engine/time/Time.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
 #include "gameplay/weapons/BulletSpecialAttack.h"
 #include "gameplay/weapons/PlayOnceThenDeactivate.h"
 #include "gameplay/weapons/SkillCatalogue.h"
 #include "gameplay/weapons/SpecialAttackTemplates.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
 #include "tests/gameplay/crystals/CrystalArena.h"
 
 #include <algorithm>

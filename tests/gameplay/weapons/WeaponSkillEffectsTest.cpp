@@ -5,6 +5,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "gameplay/content/weapons/WeaponData.h"
+#include "gameplay/content/weapons/WeaponStatBaseDamage.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/weapons/CumulativeStatModifierEffect.h"
 #include "gameplay/weapons/JumpForceEffect.h"
 #include "gameplay/weapons/MoveSpeedEffect.h"
@@ -12,10 +16,6 @@
 #include "gameplay/weapons/WeaponColorChangeEffect.h"
 #include "gameplay/weapons/WeaponDecorAnimationSkillEffect.h"
 #include "gameplay/weapons/WeaponGraphics.h"
-#include "gameplay/weapons/WeaponData.h"
-#include "gameplay/weapons/WeaponStatBaseDamage.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
-#include "gameplay/weapons/WeaponStats.h"
 #include "tests/support/TestRuntime.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
-#include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"
-#include "gameplay/weapons/WeaponStatBaseDamage.h"
-#include "gameplay/weapons/WeaponStatCrystalDamage.h"
-#include "gameplay/weapons/WeaponStatGemProbability.h"
-#include "gameplay/weapons/WeaponStatGemValue.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
+#include "gameplay/content/weapons/WeaponStatBaseAttackSpeed.h"
+#include "gameplay/content/weapons/WeaponStatBaseDamage.h"
+#include "gameplay/content/weapons/WeaponStatCrystalDamage.h"
+#include "gameplay/content/weapons/WeaponStatGemProbability.h"
+#include "gameplay/content/weapons/WeaponStatGemValue.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
 
 #include <gtest/gtest.h>
 #include <memory>

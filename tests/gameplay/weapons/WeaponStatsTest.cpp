@@ -1,15 +1,15 @@
-#include "gameplay/weapons/WeaponStats.h"
+#include "gameplay/content/weapons/WeaponStats.h"
 
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
+#include "gameplay/content/weapons/WeaponStatBaseAttackSpeed.h"
+#include "gameplay/content/weapons/WeaponStatBaseDamage.h"
+#include "gameplay/content/weapons/WeaponStatCrystalDamage.h"
+#include "gameplay/content/weapons/WeaponStatGemProbability.h"
+#include "gameplay/content/weapons/WeaponStatGemValue.h"
+#include "gameplay/content/weapons/WeaponStatMultiplyDamage.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "gameplay/weapons/WeaponStatBaseAttackSpeed.h"
-#include "gameplay/weapons/WeaponStatBaseDamage.h"
-#include "gameplay/weapons/WeaponStatCrystalDamage.h"
-#include "gameplay/weapons/WeaponStatGemProbability.h"
-#include "gameplay/weapons/WeaponStatGemValue.h"
-#include "gameplay/weapons/WeaponStatMultiplyDamage.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -95,7 +95,7 @@ TEST_F(RankingsOfflineTest, TheAskKeptDuringAPauseBringsTheTrophiesOnceTheServer
     const size_t before = http->requests().size();
     Run(BackedOffDownload::LongestPause, false);
     EXPECT_EQ(http->requests().size(), before + 4);
-    EXPECT_EQ(scene.trophies->Value(), 250);
+    EXPECT_EQ(scene.standing->Standing().Trophies, 250);
     EXPECT_EQ(scene.players->LocalPlayerInfo.GlobalTier(), 3);
     ASSERT_TRUE(scene.rankings->DailyRankingInfo());
     EXPECT_EQ(scene.rankings->GlobalRankingInfo()->playerLimit, 20);

@@ -108,11 +108,13 @@ TEST(RankingsServerTest, TheDownloadDeliversTrophiesAndTierAndSwitchesOnTheNamed
                          }});
     ASSERT_TRUE(Testing::PumpUntil(scene.test, [&] {
         return scene.rankings->DailyRankingInfo() && scene.rankings->GlobalRankingInfo() &&
-               scene.trophies->Value() == 250;
+               scene.standing->Standing().Trophies == 250;
     }));
+    // The standing arrives whole: the score as the trophies with the tier of the same reply.
+    EXPECT_EQ(scene.standing->Standing().GlobalTier, 4);
     EXPECT_EQ(scene.players->LocalPlayerInfo.Trophies(), 250);
-    EXPECT_TRUE(Testing::PumpUntil(scene.test, [&] { return scene.players->LocalPlayerInfo.GlobalTier() == 4; }));
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerInfoManager::TrophiesKey), 250);
+    EXPECT_EQ(scene.players->LocalPlayerInfo.GlobalTier(), 4);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerStandingManager::TrophiesKey), 250);
 
     started->RaiseEvent();
     EXPECT_TRUE(Testing::PumpUntil(scene.test, [&] { return Standing(scene, scene.rankings->dailyRanking).score == 6; }));

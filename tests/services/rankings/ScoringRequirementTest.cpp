@@ -3,10 +3,10 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/EventPropagator.h"
-#include "core/events/values/IntValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/chests/Chest.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "services/rankings/ArenaGamePlayedRequirement.h"
@@ -39,14 +39,14 @@ using PointsModelManager = Testing::ModuleModelManager<ScoringRequirementsModule
 class ScoringRequirementTest : public ::testing::Test {
 protected:
     ScoringRequirementTest() {
-        Engine::PlayerPrefs::SetInt(PlayerInfoManager::TrophiesKey, 120);
+        Engine::PlayerPrefs::SetInt(PlayerStandingManager::TrophiesKey, 120);
         ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
             model = ServicesTesting::AddManager<PointsModelManager>(container);
             ServicesTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
                 {ArenaConfig::CategoryName, {{"Meadow", Arena("Meadow")}, {"Desert", Arena("Desert")},
                                              {"Glacier", Arena("Glacier")}}}};
+            ServicesTesting::AddManager<PlayerStandingManager>(container);
             players = ServicesTesting::AddManager<PlayerInfoManager>(container);
-            players->Trophies = std::make_shared<IntValue>(0, "Trophies");
             ServicesTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
         });
     }

@@ -1,12 +1,12 @@
 #include "ui/menu/MenuState.h"
 
-#include "core/events/values/IntValue.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "core/states/UIConnector.h"
 #include "economy/playerinfo/INicknameHolder.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
@@ -68,14 +68,14 @@ protected:
             root->AddComponent<TabView>();
             return root;
         });
-        Engine::PlayerPrefs::SetInt(PlayerInfoManager::TrophiesKey, 120);
+        Engine::PlayerPrefs::SetInt(PlayerStandingManager::TrophiesKey, 120);
         CoreTesting::BuildScene([this] {
             GameObject* root = GameObject::Create("Managers");
             root->AddComponent<Common::Managers::ManagersContainer>();
             auto* canvases = GameObject::Create("CanvasManager", root)->AddComponent<Common::Managers::CanvasManager>();
             canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
+            standing = GameObject::Create("PlayerStandingManager", root)->AddComponent<PlayerStandingManager>();
             players = GameObject::Create("PlayerInfoManager", root)->AddComponent<PlayerInfoManager>();
-            players->Trophies = trophies;
             GameObject::Create("NicknameKeeper", root)->AddComponent<NicknameKeeper>();
             machine = GameObject::Create("StateMachineManager", root)->AddComponent<StateMachineManager>();
             menu = GameObject::Create("MenuState", machine->gameObject())->AddComponent<MainMenu::MenuState>();
@@ -102,7 +102,7 @@ protected:
 
     Testing::TestRuntime test;
     Testing::LogCapture log;
-    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
+    PlayerStandingManager* standing = nullptr;
     PlayerInfoManager* players = nullptr;
     StateMachineManager* machine = nullptr;
     MainMenu::MenuState* menu = nullptr;
@@ -184,7 +184,7 @@ TEST_F(MenuStateTest, ComingBackKeepsTheBarAndTheTabAndTheHeaderFollowsTheTrophi
     machine->PushState<Cover>();
     test.Frame();
     EXPECT_FALSE(menu->instantiatedTemplate()->activeSelf());
-    trophies->SetValue(151);
+    standing->SetStanding({.Trophies = 151, .GlobalTier = 2});
     EXPECT_EQ(menu->connector()->TrophiesCountText.Get()->text, "151");
     machine->PopState();
     test.Frame();

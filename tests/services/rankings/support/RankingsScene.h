@@ -2,9 +2,9 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/WebRequestManager.h"
-#include "core/events/values/IntValue.h"
 #include "economy/arenas/ArenaUnlockManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "economy/playerinfo/PlayerStandingManager.h"
 #include "services/rankings/RankingsManager.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
@@ -41,13 +41,12 @@ public:
         ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
             ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
             ServicesTesting::AddManager<WebRequestManager>(container);
+            standing = ServicesTesting::AddManager<PlayerStandingManager>(container);
             players = ServicesTesting::AddManager<PlayerInfoManager>(container);
-            players->Trophies = trophies;
             ServicesTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
             rankings = ServicesTesting::AddManager<Rankings::RankingsManager>(container);
             rankings->dailyRanking = {"ranking.daily", "DAILY", false, DailyController};
             rankings->globalRanking = {"ranking.global", "GLOBAL", true, GlobalController};
-            rankings->Trophies = trophies;
             if (options.configure) {
                 options.configure(*rankings);
             }
@@ -64,7 +63,7 @@ public:
     }
 
     Testing::TestRuntime test;
-    std::shared_ptr<IntValue> trophies = std::make_shared<IntValue>(0, "Trophies");
+    PlayerStandingManager* standing = nullptr;
     PlayerInfoManager* players = nullptr;
     Rankings::RankingsManager* rankings = nullptr;
 };

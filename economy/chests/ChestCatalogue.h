@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "utilities/json/Json.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Chests {
+
+class Chest;
+
+// The chests of the game, read from the content file "Content/Chests": each with its name (which
+// names it in the settings), its picture, the colours of its model (body and bands) and how long
+// its opening lasts on the claim screen. The entry marked "free" is the chest that fills the
+// free-chest slots. An entry that does not fit is refused with an error naming it.
+class ChestCatalogue {
+public:
+    static constexpr const char* Path = "Content/Chests";
+
+    struct Look {
+        Engine::Color body;
+        Engine::Color bands;
+        // Seconds the opening lasts on the claim screen.
+        float openingSeconds = 1.5f;
+    };
+    struct Entry {
+        std::shared_ptr<Chests::Chest> chest;
+        Look look;
+    };
+
+    std::vector<Entry> chests;
+    // The first entry marked free; none when none is.
+    std::shared_ptr<Chests::Chest> freeChest;
+
+    static ChestCatalogue Load();
+    static ChestCatalogue Read(const Common::Utils::Json& file);
+};
+
+} // namespace Chests

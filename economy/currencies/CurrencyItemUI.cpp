@@ -1,0 +1,67 @@
+#include "economy/currencies/CurrencyItemUI.h"
+
+#include "economy/currencies/CurrencyAsset.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Gameplay {
+
+void CurrencyItemUI::Start() {
+    if (!currencyAsset) {
+        return;
+    }
+    std::function<void()> onAdd;
+    if (currencyAsset->CanGetMoreCurrency()) {
+        onAdd = [asset = currencyAsset] { asset->GetMoreCurrency(); };
+    }
+    Init(currencyAsset.get(), std::move(onAdd));
+}
+
+void CurrencyItemUI::Init(ICurrency* shown, std::function<void()> onAdd) {
+    Follow(shown);
+    Engine::Button* button = addButton.Get();
+    if (!button) {
+        return;
+    }
+    button->onClick.RemoveAllListeners();
+    if (onAdd) {
+        button->GetGameObject().SetActive(true);
+        button->onClick.AddListener([this, onAdd = std::move(onAdd)] {
+            if (currency_ && currency_->CanGetMoreCurrency()) {
+                onAdd();
+            }
+        });
+    } else if (allowHidingAddButton) {
+        button->GetGameObject().SetActive(false);
+    }
+}
+
+void CurrencyItemUI::OnDestroy() {
+    Follow(nullptr);
+}
+
+void CurrencyItemUI::Follow(ICurrency* shown) {
+    const auto listener = ICurrency::BalanceListener::Bind(this, &CurrencyItemUI::Show);
+    if (currency_) {
+        currency_->RemoveCurrencyAmountChangeListener(listener);
+    }
+    currency_ = shown;
+    previousAmount = -1;
+    if (currency_) {
+        currency_->AddCurrencyAmountChangeListener(listener);
+        Show(currency_->GetCurrencyAmount());
+    }
+}
+
+void CurrencyItemUI::Show(int32_t amount) {
+    if (amount == previousAmount) {
+        return;
+    }
+    previousAmount = amount;
+    if (Engine::Text* text = amountText.Get()) {
+        text->text = std::to_string(amount);
+    }
+}
+
+} // namespace Gameplay

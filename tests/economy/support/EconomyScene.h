@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/events/registry/DataAssetsManager.h"
+#include "core/managers/ManagersContainer.h"
+#include "core/model/Settings.h"
+#include "core/states/CanvasManager.h"
+#include "core/states/State.h"
+#include "core/states/StateMachineManager.h"
+#include "economy/chests/Chest.h"
+#include "economy/chests/ChestManager.h"
+#include "economy/chests/ChestModule.h"
+#include "economy/currencies/CurrencyModule.h"
+#include "economy/currencies/HardCurrencyManager.h"
+#include "economy/currencies/TalloHardCurrency.h"
+#include "economy/currencies/TalloSoftCurrency.h"
+#include "economy/currencies/TalloSoftCurrencyManager.h"
+#include "economy/rewards/ChestRewardType.h"
+#include "economy/rewards/ClaimRewardsState.h"
+#include "economy/rewards/CurrencyRewardType.h"
+#include "economy/rewards/LootModule.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "engine/resources/Resources.h"
+#include "game/scenes/ViewTemplates.h"
+#include "tests/core/support/BuildScene.h"
+#include "tests/support/ModuleModelManager.h"
+#include "ui/toasts/ToastManager.h"
+#include "ui/toasts/views/ToasterView.h"
+
+#include <memory>
+
+namespace EconomyTesting {
+
+// The screen the chest queue shows its chests over, as the main menu is in the game.
+class HomeState : public Common::Managers::States::State {
+public:
+    void StartState(std::shared_ptr<Common::Managers::States::StartParameter>) override {}
+    void UpdateState() override {}
+    void FreezeState() override {}
+    void UnfreezeState() override {}
+    void FinishState() override {}
+};
+
+using EconomyModel = Testing::ModuleModelManager<Common::Managers::CurrencyModule,
+                                                 Common::Managers::LootModule, Common::Managers::ChestModule>;
+
+// The economy of the main scene on its settings modules: both currencies (named "Soft" and "Hard"
+// as reward kinds), the chests "Wooden" and "Free" (the free one) with their reward kinds
+// "Chest.Wooden" and "Chest.Free", the chest service, and the state machine with a home screen
+// and the claim-rewards screen over a canvas, with toasts. Build() loads it on what the store
+// holds; Settings() reach the modules.
+struct EconomyScene {
+    std::shared_ptr<Gameplay::TalloSoftCurrency> softAsset =
+        std::make_shared<Gameplay::TalloSoftCurrency>("SoftCurrency");
+    std::shared_ptr<Gameplay::TalloHardCurrency> hardAsset =
+        std::make_shared<Gameplay::TalloHardCurrency>("HardCurrency");
+    std::shared_ptr<Rewards::CurrencyRewardType> soft = Kind(softAsset, "Soft");
+    std::shared_ptr<Rewards::CurrencyRewardType> hard = Kind(hardAsset, "Hard");
+    std::shared_ptr<Chests::Chest> wooden = std::make_shared<Chests::Chest>("Wooden");
+    std::shared_ptr<Chests::Chest> free = std::make_shared<Chests::Chest>("Free");
+    std::shared_ptr<Rewards::ChestRewardType> woodenKind = ChestKind(wooden);
+
+    EconomyModel* model = nullptr;
+    Gameplay::TalloSoftCurrencyManager* coins = nullptr;
+    Gameplay::HardCurrencyManager* stones = nullptr;
+    Chests::ChestManager* chests = nullptr;
+    Common::Managers::StateMachineManager* machine = nullptr;
+    HomeState* home = nullptr;
+
+    void Build(bool withFreeChest = true) {
+        Game::RegisterViewTemplates();
+        CoreTesting::BuildScene([&] {
+            Engine::GameObject* root = Engine::GameObject::Create("Managers");
+            root->AddComponent<Common::Managers::ManagersContainer>();
+            model = Add<EconomyModel>(root);
+            Add<DataAssetsManager>(root)->AssetCategories = {{"Economy",
+                                                              {{"SoftCurrency", softAsset},
+                                                               {"HardCurrency", hardAsset},
+                                                               {"Soft", soft},
+                                                               {"Hard", hard},
+                                                               {"Wooden", wooden},
+                                                               {"Free", free},
+                                                               {"Chest.Wooden", woodenKind},
+                                                               {"Chest.Free", ChestKind(free)}}}};
+            coins = Add<Gameplay::TalloSoftCurrencyManager>(root);
+            stones = Add<Gameplay::HardCurrencyManager>(root);
+            Add<Common::Managers::CanvasManager>(root);
+            Add<Common::GameUI::ToastManager>(root)->mainToasterTemplate =
+                Engine::Resources::Load<Engine::Prefab>(Common::GameUI::ToasterTemplatePath);
+            chests = Add<Chests::ChestManager>(root);
+            chests->freeChest = withFreeChest ? free : nullptr;
+            chests->queueResumeState = &Engine::Type::Of<HomeState>();
+            machine = Add<Common::Managers::StateMachineManager>(root);
+            home = Add<HomeState>(machine->gameObject());
+            Add<States::ClaimRewardsState>(machine->gameObject());
+            machine->startingState = home;
+        });
+    }
+    Common::Model::Settings& Settings() { return model->safeModel()->settings(); }
+
+    template <class T> static T* Add(Engine::GameObject* parent) {
+        return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
+    }
+    static std::shared_ptr<Rewards::CurrencyRewardType>
+    Kind(std::shared_ptr<Gameplay::CurrencyAsset> currency, const std::string& name) {
+        auto kind = std::make_shared<Rewards::CurrencyRewardType>(name);
+        kind->currency = std::move(currency);
+        return kind;
+    }
+    static std::shared_ptr<Rewards::ChestRewardType> ChestKind(std::shared_ptr<Chests::Chest> chest) {
+        auto kind = std::make_shared<Rewards::ChestRewardType>("Chest." + chest->AssetName());
+        kind->chest = std::move(chest);
+        return kind;
+    }
+};
+
+} // namespace EconomyTesting
