@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
     tutorial->startMethod = GenericTutorial::TutorialStartMethod::CALLBACK;
     tutorial->infoPanelTemplate = Engine::Resources::Load<Engine::Prefab>(TutorialInfoPanelTemplatePath);
     tutorial->arrowTemplate = Engine::Resources::Load<Engine::Prefab>(TutorialArrowTemplatePath);
+    // The arrow at the button's short side, close to it.
+    tutorial->arrowMode = GenericTutorial::ArrowMode::MIN;
     GenericTutorial::TutorialStep step;
     step.element = play->gameObject();
     step.shape = GenericTutorial::Shape::RECT;
