@@ -15,6 +15,7 @@
 #include "ui/tutorial/GenericTutorial.h"
 #include "ui/tutorial/GenericTutorialMaskOperator.h"
 #include "ui/tutorial/GenericTutorialStepHelper.h"
+#include "ui/tutorial/SetUpInfoPanel.h"
 #include "ui/tutorial/views/GenericTutorialViews.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,46 @@ TEST_F(GenericTutorialTest, AStepMadeInCodeFindsItsElementWhenItBegins) {
     EXPECT_FALSE(Child("InfoPanel")->activeSelf());
     test.Frames(35);
     EXPECT_FALSE(tutorial->running());
+}
+
+TEST_F(GenericTutorialTest, ThePanelOfATutorialWithASpeakerShowsItsPortraitAndName) {
+    // A panel whose "Panel" holds a frame and a text, and a "Name" label.
+    tutorial->infoPanelTemplate = std::make_shared<Engine::Prefab>("Speaker", [](Engine::GameObject* parent) {
+        Engine::GameObject* root = BuildTutorialInfoPanelView(parent);
+        Engine::GameObject* panel = root->transform().GetChild(0)->GetGameObject().GetName() == "Panel"
+                                        ? &root->transform().GetChild(0)->GetGameObject()
+                                        : nullptr;
+        Engine::CreateUIObject("PortraitFrame", panel);
+        Engine::GameObject* name = Engine::CreateUIObject("Name", root);
+        name->AddComponent<Engine::Text>();
+        name->AddComponent<Common::Managers::TranslateText>();
+        return root;
+    });
+    auto* speaker = tutorial->gameObject()->AddComponent<SetUpInfoPanel>();
+    speaker->portraitTemplate = std::make_shared<Engine::Prefab>(
+        "Portrait", [](Engine::GameObject* parent) { return Engine::CreateUIObject("Portrait", parent); });
+    speaker->defaultName = "Captain Gem";
+    tutorial->tutorialSteps = {StepOn(play), StepOn(header, Shape::RECT, 1)};
+    tutorial->StartTutorial();
+    test.Frames(2);
+    Engine::Transform& panel = Child("InfoPanel")->transform().GetChild(0)->GetGameObject().transform();
+    ASSERT_EQ(panel.GetGameObject().GetName(), "Panel");
+    EXPECT_EQ(panel.GetChild(1)->GetGameObject().GetName(), "Portrait");
+    Engine::Transform& root = Child("InfoPanel")->transform();
+    EXPECT_EQ(root.GetChild(root.childCount() - 1)->GetGameObject().GetComponent<Engine::Text>()->text, "Captain Gem");
+
+    // Without a name the portrait's frame goes.
+    speaker->showName = false;
+    tutorial->NextStep(0);
+    test.Frames(3);
+    Engine::Transform& second = Child("InfoPanel")->transform().GetChild(0)->GetGameObject().transform();
+    bool frameShown = true;
+    for (int i = 0; i < second.childCount(); ++i) {
+        if (second.GetChild(i)->GetGameObject().GetName() == "PortraitFrame") {
+            frameShown = second.GetChild(i)->GetGameObject().activeSelf();
+        }
+    }
+    EXPECT_FALSE(frameShown);
 }
 
 } // namespace
