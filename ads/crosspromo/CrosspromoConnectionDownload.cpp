@@ -2,7 +2,6 @@
 
 #include "ads/crosspromo/CrosspromoDefinition.h"
 #include "ads/crosspromo/CrosspromoDownloadSteps.h"
-#include "engine/log/Log.h"
 #include "engine/object/Component.h"
 
 namespace Common::Managers {
@@ -30,20 +29,16 @@ Engine::Routine CrosspromoConnectionDownload::Run(std::shared_ptr<CrosspromoConn
     std::shared_ptr<CrosspromoDefinition> definition;
     const std::string reply = CrosspromoDownloadSteps::ReplyOf(*request);
     if (!reply.empty() && CrosspromoDefinition::TryParseFromJSON(reply, definition)) {
-        auto warned = std::make_shared<bool>(false);
-        co_await CrosspromoDownloadSteps::FetchPicture(definition, warned);
-        if (definition->IsValid()) {
-            auto used = std::make_shared<CrosspromoDownloadSteps::Containers>(
-                CrosspromoDownloadSteps::Containers{{}, self->containerFilePath, {}, self->backgroundFilePath});
-            co_await CrosspromoDownloadSteps::FetchContainers(definition, controller, used);
+        auto used = std::make_shared<CrosspromoDownloadSteps::Containers>(
+            CrosspromoDownloadSteps::Containers{{}, self->containerFilePath, {}, self->backgroundFilePath});
+        co_await CrosspromoDownloadSteps::Complete(definition, controller, used);
+        if (used->complete) {
             self->containerUrl = used->containerUrl;
             self->backgroundUrl = used->backgroundUrl;
             if (callback) {
                 callback(definition);
             }
             delivered = true;
-        } else if (!*warned) {
-            Engine::Log::Warning("Crosspromo: non-valid texture downloaded!");
         }
     }
     self->running_ = false;

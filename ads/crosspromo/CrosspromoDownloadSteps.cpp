@@ -89,4 +89,19 @@ Engine::Routine CrosspromoDownloadSteps::FetchContainers(std::shared_ptr<Crosspr
     definition->backgroundSprite = *sprite;
 }
 
+Engine::Routine CrosspromoDownloadSteps::Complete(std::shared_ptr<CrosspromoDefinition> definition,
+                                                  const ICrosspromoContainers* controller,
+                                                  std::shared_ptr<Containers> used) {
+    auto warned = std::make_shared<bool>(false);
+    co_await FetchPicture(definition, warned);
+    if (!definition->IsValid()) {
+        if (!*warned) {
+            Engine::Log::Warning("Crosspromo: non-valid texture downloaded!");
+        }
+        co_return;
+    }
+    co_await FetchContainers(definition, controller, used);
+    used->complete = true;
+}
+
 } // namespace Common::Managers

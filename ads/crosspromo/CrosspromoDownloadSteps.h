@@ -24,6 +24,8 @@ public:
         std::string containerFilePath;
         std::string backgroundUrl;
         std::string backgroundFilePath;
+        // Set by Complete once the campaign may be handed over.
+        bool complete = false;
     };
 
     // The reply text of a "view" or "viewBatch" request; empty, with the warning the reply calls
@@ -45,6 +47,12 @@ public:
     static Engine::Routine FetchContainers(std::shared_ptr<CrosspromoDefinition> definition,
                                            const ICrosspromoContainers* controller,
                                            std::shared_ptr<Containers> used);
+
+    // A parsed campaign made ready to show: its picture, then, when it is valid, its container
+    // pictures; `used->complete` tells whether it is. An invalid one warns once (the picture's own
+    // warning, else "Crosspromo: non-valid texture downloaded!").
+    static Engine::Routine Complete(std::shared_ptr<CrosspromoDefinition> definition,
+                                    const ICrosspromoContainers* controller, std::shared_ptr<Containers> used);
 
 private:
     // Fetches `url` into the file when it gives bytes, then loads the file.

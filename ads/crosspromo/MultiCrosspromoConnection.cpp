@@ -2,14 +2,18 @@
 
 namespace Common::Managers {
 
+template <class Params> void MultiCrosspromoConnection::FillCaller(Params& parameters) const {
+    parameters.app = gamename;
+    parameters.platform = GetPlatform();
+    parameters.playerId = playerId;
+}
+
 ViewPostData MultiCrosspromoConnection::CreateCrosspromoViewRequest(const std::string& method,
                                                                     const std::vector<std::string>& tags,
                                                                     int32_t amount) const {
     ViewPostData data;
     data.method = method;
-    data.parameters.app = gamename;
-    data.parameters.platform = GetPlatform();
-    data.parameters.playerId = playerId;
+    FillCaller(data.parameters);
     data.parameters.n = amount;
     data.parameters.neededTags = tags;
     return data;
@@ -18,9 +22,7 @@ ViewPostData MultiCrosspromoConnection::CreateCrosspromoViewRequest(const std::s
 ClickShowkPostData MultiCrosspromoConnection::CreateShowClickRequest(const std::string& method, int64_t bannerId) const {
     ClickShowkPostData data;
     data.method = method;
-    data.parameters.app = gamename;
-    data.parameters.platform = GetPlatform();
-    data.parameters.playerId = playerId;
+    FillCaller(data.parameters);
     data.parameters.bannerId = bannerId;
     return data;
 }

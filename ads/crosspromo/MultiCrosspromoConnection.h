@@ -27,6 +27,10 @@ public:
                                                                Common::Utils::Json::error_handler_t::replace));
     }
     static std::string GetPlatform() { return "android"; }
+
+private:
+    // The game, the platform and the player, which every request names.
+    template <class Params> void FillCaller(Params& parameters) const;
 };
 
 } // namespace Common::Managers

@@ -2,7 +2,6 @@
 
 #include "ads/crosspromo/CrosspromoDownloadSteps.h"
 #include "ads/crosspromo/MultiCrosspromoDefinition.h"
-#include "engine/log/Log.h"
 #include "engine/object/Component.h"
 
 namespace Common::Managers {
@@ -36,17 +35,12 @@ Engine::Routine MultiCrosspromoConnectionDownload::Run(std::shared_ptr<MultiCros
         if (!MultiCrosspromoDefinition::TryParseFromJSON(reply, definition, index)) {
             break;
         }
-        auto warned = std::make_shared<bool>(false);
-        co_await CrosspromoDownloadSteps::FetchPicture(definition, warned);
-        if (!definition->IsValid()) {
-            if (!*warned) {
-                Engine::Log::Warning("Crosspromo: non-valid texture downloaded!");
-            }
-            break;
-        }
         auto used = std::make_shared<CrosspromoDownloadSteps::Containers>(
             CrosspromoDownloadSteps::Containers{{}, self->containerFilePath, {}, self->backgroundFilePath});
-        co_await CrosspromoDownloadSteps::FetchContainers(definition, controller, used);
+        co_await CrosspromoDownloadSteps::Complete(definition, controller, used);
+        if (!used->complete) {
+            break;
+        }
         self->containerUrl = used->containerUrl;
         self->backgroundUrl = used->backgroundUrl;
         if (callback) {
