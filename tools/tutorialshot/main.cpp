@@ -5,115 +5,52 @@
 // screen grabber can take it. Needs a display: run it under
 // xvfb-run -a -s '-screen 0 1280x1024x24'. Usage: tutorialshot [SECONDS]
 #include "core/states/StateMachineManager.h"
-#include "engine/display/Display.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/GameContent.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/PolicyPopupStateConnector.h"
+#include "tools/common/PosedGame.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateConnector.h"
 #include "ui/menu/MenuState.h"
 #include "ui/tutorial/GenericTutorial.h"
 #include "ui/tutorial/views/GenericTutorialViews.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <thread>
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
-
-class Pose {
-public:
-    Pose() : clock(std::make_shared<Engine::ManualClock>()) {
-        Engine::RuntimeConfig config;
-        config.clock = clock;
-        config.persistentPreferences = false;
-        config.seed = 7;
-        config.timeZone = "UTC";
-        // Nothing listens there: every server request fails at once.
-        config.serverUrl = "http://127.0.0.1:9/";
-        config.roomServer = "rooms.invalid:7420";
-        runtime = std::make_unique<Engine::Runtime>(config);
-        display = Engine::CreateWindowDisplay({"Tutorial", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
-        if (display) {
-            runtime->AddSystem(display.get());
+// Steps until the main menu is on top, accepting the data-protection page; nothing when it never
+// came within two minutes of game time.
+MainMenu::MenuState* UntilMenu(Tools::PosedGame& game) {
+    while (Engine::Time::timeAsDouble() < 120) {
+        game.Step();
+        auto* machine = Engine::FindObjectOfType<Common::Managers::StateMachineManager>();
+        if (!machine || !machine->currentState()) {
+            continue;
         }
-        Game::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
-    ~Pose() {
-        runtime->Quit();
-        if (display) {
-            runtime->RemoveSystem(display.get());
+        if (machine->IsCurrentStateA<States::PolicyPopupState>()) {
+            machine->GetStateInstance<States::PolicyPopupState>()->connector()->rightButton.Get()->onClick.Invoke();
+        } else if (machine->IsCurrentStateA<MainMenu::MenuState>()) {
+            return machine->GetStateInstance<MainMenu::MenuState>();
         }
     }
-
-    bool hasWindow() const { return display != nullptr; }
-
-    // Steps until the main menu is on top, accepting the data-protection page; false when it
-    // never came within two minutes of game time.
-    MainMenu::MenuState* UntilMenu() {
-        while (Engine::Time::timeAsDouble() < 120) {
-            Step();
-            auto* machine = Engine::FindObjectOfType<Common::Managers::StateMachineManager>();
-            if (!machine || !machine->currentState()) {
-                continue;
-            }
-            if (machine->IsCurrentStateA<States::PolicyPopupState>()) {
-                machine->GetStateInstance<States::PolicyPopupState>()->connector()->rightButton.Get()->onClick.Invoke();
-            } else if (machine->IsCurrentStateA<MainMenu::MenuState>()) {
-                return machine->GetStateInstance<MainMenu::MenuState>();
-            }
-        }
-        return nullptr;
-    }
-
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
-            Step();
-        }
-    }
-
-    // Draws the frame again and again for `seconds` of wall time, the game's clock standing still.
-    void Hold(double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            runtime->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
-    }
-
-private:
-    void Step() {
-        clock->Advance(FrameSeconds);
-        runtime->Step();
-    }
-
-    std::shared_ptr<Engine::ManualClock> clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Display> display;
-};
+    return nullptr;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     const double hold = argc > 1 ? std::atof(argv[1]) : 10;
-    Pose pose;
+    Tools::PosedGame pose("Tutorial", {});
     if (!pose.hasWindow()) {
         std::fprintf(stderr, "tutorialshot: no window with OpenGL 3.3 (run it under xvfb-run)\n");
         return 1;
     }
-    MainMenu::MenuState* menu = pose.UntilMenu();
+    MainMenu::MenuState* menu = UntilMenu(pose);
     auto* tab = menu ? dynamic_cast<MainMenu::ArenaSubstate*>(menu->CurrentSubState()) : nullptr;
     Engine::Button* play = tab ? tab->connector()->StartGameButton.Get() : nullptr;
     if (!play) {
