@@ -76,7 +76,11 @@ bool GameScreenServices::IsAdsFree() {
 }
 
 void GameScreenServices::TryToShowInterstitial(const Engine::Object& screen, AdReason reason) {
-    AdsHandler::TryToShowVideo(AdsContext::StateToStringId(screen), reason, false);
+    TryToShowInterstitialIn(AdsContext::StateToStringId(screen), reason);
+}
+
+void GameScreenServices::TryToShowInterstitialIn(const std::string& context, AdReason reason) {
+    AdsHandler::TryToShowVideo(context, reason, false);
 }
 
 bool GameScreenServices::IsInterstitialReady() {

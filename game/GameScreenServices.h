@@ -18,6 +18,7 @@ public:
     void HideBanner() override;
     bool IsAdsFree() override;
     void TryToShowInterstitial(const Engine::Object& screen, Common::Managers::AdReason reason) override;
+    void TryToShowInterstitialIn(const std::string& context, Common::Managers::AdReason reason) override;
     bool IsInterstitialReady() override;
 
     void PlayGUISound(Gameplay::Audio::GameSound sound) override;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <string>
 
 namespace Engine {
 class Object;
@@ -51,6 +52,8 @@ public:
     virtual bool IsAdsFree() = 0;
     // Asks for an interstitial in the screen's ad context, without logging a refusal.
     virtual void TryToShowInterstitial(const Engine::Object& screen, Common::Managers::AdReason reason) = 0;
+    // The same in a named ad context ("lose" after a lost match).
+    virtual void TryToShowInterstitialIn(const std::string& context, Common::Managers::AdReason reason) = 0;
     // Whether the ad mediation has an interstitial ready.
     virtual bool IsInterstitialReady() = 0;
 

@@ -208,8 +208,9 @@ void ChestManager::OpenChestSlot(ChestSlot& slot) {
     const std::shared_ptr<Chest> chest = slot.chest();
     const Gameplay::CurrencyBalances balances = Gameplay::CurrencyBalances::Current();
     Bus::Instance().RaiseEvent<Events::ChestOpenedStatEvent>(
-        std::make_shared<const Events::ChestOpenedStatEvent>(chest ? chest->AssetName() : std::string(),
-                                                             balances.soft, 0, balances.hard, 0),
+        std::make_shared<const Events::ChestOpenedStatEvent>(
+            Events::ChestOpenedStatFields{.ChestID = chest ? chest->AssetName() : std::string()},
+            Events::CurrencyFigures{.Silver = balances.soft, .Gold = balances.hard}),
         this, Bus::EventLifeTime::OneTime);
     // The slot may be the last owner of itself: keep it alive until the lists are done with it.
     const ChestSlot* opened = &slot;

@@ -14,6 +14,6 @@ void PlayerStandingManager::SetStanding(const Events::PlayerStanding& received) 
     Engine::PlayerPrefs::SetInt(TrophiesKey, standing.Trophies);
     Engine::PlayerPrefs::Save();
     using Bus = UEM::UniversalEventsMagistral;
-    Bus::Instance().RaiseEvent<Events::StandingChangedEvent>(std::make_shared<Events::StandingChangedEvent>(standing),
-                                                             this, Bus::EventLifeTime::OneTime);
+    Bus::Instance().RaiseEvent<Events::StandingChangedEvent>(
+        std::make_shared<Events::StandingChangedEvent>(standing), this, Bus::EventLifeTime::OneTime);
 }

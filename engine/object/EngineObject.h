@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 
@@ -42,6 +43,11 @@ public:
     // No object; T may still be incomplete here.
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), alive_(object ? object->LifeToken() : nullptr) {}
+    // An engine object held through a base or an interface it implements (T need not be an engine
+    // object itself): turns null when the object is freed, as any reference to it does.
+    template <class U>
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(U* object)
+        : object_(object), alive_(object ? object->LifeToken() : nullptr) {}
 
     T* Get() const { return alive_ && *alive_ ? object_ : nullptr; }
     T* operator->() const { return Get(); }

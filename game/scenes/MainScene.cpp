@@ -154,7 +154,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddRankings(managers);
 
     AddScreens(*stateMachine);
-    AddMatchScreens(*stateMachine, *registry, match);
+    AddMatchScreens(*stateMachine, *registry, match, transports);
     AddMatchmakingScreen(*stateMachine, *registry, match, transports);
     AddMenuTabs(*stateMachine, *registry, match);
     if (start.matchArena) {

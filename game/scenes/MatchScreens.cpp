@@ -16,6 +16,7 @@
 #include "gameplay/match/GameplayState.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/bot/NoMultiPlaceholder.h"
+#include "multiplayer/coordinator/MultiplayerManager.h"
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "multiplayer/rooms/PUNWrapper.h"
 #include "ui/colors/ColorRepeater.h"
@@ -33,7 +34,7 @@ template <class T> T* AddState(Engine::GameObject* states) {
 } // namespace
 
 void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,
-                     const MatchAssets& assets) {
+                     const MatchAssets& assets, const MatchTransports& transports) {
     Engine::GameObject* states = stateMachine.gameObject();
     const Engine::Type* menu = &Engine::Type::Of<MainMenu::MenuState>();
 
@@ -58,6 +59,9 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     summary->opponentPoints = assets.opponentScore;
     summary->gameConfig = assets.gameConfig;
     summary->currentWeapon = RegisteredAsset<ReferenceValue>(registry, CurrentWeaponAssetName);
+    if (transports.coordinator) {
+        transports.coordinator->Summary = summary;
+    }
 
     // The screens queued on the way back from the summary.
     AddState<Common::GameUI::RateUsState>(states);

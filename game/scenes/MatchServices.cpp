@@ -33,7 +33,7 @@ MatchTransports AddMatchServices(Engine::GameObject* managers, const DataAssetsM
     bot->GameEndedEvent = assets.gameEnded;
 
     auto* rooms = Engine::GameObject::CreateWith<Multi::PUNWrapper>("PUNWrapper")->GetComponent<Multi::PUNWrapper>();
-    return {bot, rooms};
+    return {.bot = bot, .rooms = rooms, .coordinator = coordinator};
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 class DataAssetsManager;
+class MultiplayerManager;
 
 namespace Engine {
 class GameObject;
@@ -14,10 +15,12 @@ namespace Game {
 
 struct MatchAssets;
 
-// The two transports of a match: the bot and the room service.
+// The two transports of a match, the bot and the room service, and the coordinator between them
+// and the game.
 struct MatchTransports {
     Multi::NoMultiPlaceholder* bot = nullptr;
     Multi::PUNWrapper* rooms = nullptr;
+    MultiplayerManager* coordinator = nullptr;
 };
 
 // The match's services in the main scene: the match coordinator below the managers container, the

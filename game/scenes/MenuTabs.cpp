@@ -10,6 +10,7 @@
 #include "game/scenes/RegisteredAsset.h"
 #include "gameplay/content/GameConfig.h"
 #include "gameplay/items/ItemType.h"
+#include "multiplayer/matchmaking/MatchmakingState.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/MenuState.h"
@@ -28,6 +29,7 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     arena->BackpackReference = RegisteredAsset<ReferenceValue>(registry, BackpackAssetName);
     arena->EquipmentReference = RegisteredAsset<ReferenceValue>(registry, EquipmentAssetName);
     arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
+    arena->matchmakingState = &Engine::Type::Of<Multi::MatchmakingState>();
     menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
 }
 

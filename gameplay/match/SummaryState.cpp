@@ -1,42 +1,25 @@
 #include "gameplay/match/SummaryState.h"
 
-#include "ads/facade/AdsHandler.h"
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
 #include "core/managers/Manager.h"
-#include "core/model/AbstractModelManager.h"
+#include "core/states/IGameScreenServices.h"
 #include "core/states/StateMachineManager.h"
-#include "economy/chests/ChestManager.h"
-#include "economy/chests/ClaimRerollableChestState.h"
-#include "economy/currencies/AbstractSoftCurrencyManager.h"
-#include "economy/currencies/HardCurrencyManager.h"
-#include "economy/playerinfo/PlayerInfoManager.h"
-#include "economy/rewards/ClaimRewardsState.h"
-#include "economy/rewards/CurrencyRewardType.h"
-#include "economy/rewards/LootModule.h"
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
-#include "gameplay/content/Gem.h"
-#include "gameplay/content/weapons/WeaponData.h"
-#include "gameplay/content/weapons/WeaponStats.h"
-#include "gameplay/crystals/gems/GemSpritesManager.h"
-#include "gameplay/items/WeaponItemDefinition.h"
+#include "gameplay/match/AfterMatch.h"
 #include "gameplay/match/IGameIdHolder.h"
-#include "gameplay/match/OpponentRowsCheck.h"
-#include "services/rankings/RankingsManager.h"
+#include "gameplay/match/SummaryCards.h"
+#include "gameplay/match/SummaryRows.h"
+#include "services/stats/AdReason.h"
 #include "ui/colors/ColorRepeater.h"
-#include "ui/rateus/GamesPlayedBasedRateUsReminderModule.h"
-#include "ui/rateus/RateUsState.h"
-#include "utilities/extensions/NumberFormat.h"
 #include "utilities/hashing/Md5Hasher.h"
 #include "utilities/time/TimeScaleHelper.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
+#include <optional>
 
 using Common::Managers::Manager;
 using UEM::UniversalEventsMagistral;
@@ -60,17 +43,6 @@ float Points(const std::shared_ptr<FloatValue>& value) {
 
 Engine::Color ColorOf(const std::shared_ptr<GameUI::ColorRepeater>& color) {
     return color ? color->color() : Engine::Color::white();
-}
-
-template <class T> T* Module() {
-    auto* model = Manager::Get<Common::Managers::AbstractModelManager>();
-    return model ? model->FindModule<T>() : nullptr;
-}
-
-// The balance of the currency service of that type; 0 without one.
-template <class T> int32_t Balance() {
-    const T* currency = Manager::Get<T>();
-    return currency ? currency->GetCurrencyAmount() : 0;
 }
 
 } // namespace
@@ -116,51 +88,9 @@ void SummaryState::FinishState() {
     }
 }
 
-PlayerInfoManager* SummaryState::PlayerInfoManager() {
-    if (!_playerInfoManager) {
-        _playerInfoManager = Manager::Get<::PlayerInfoManager>();
-    }
-    return _playerInfoManager;
-}
-
-std::vector<SummaryData> SummaryState::ConvertGemsCollectedEventsToSummaryDatas(
-    const std::vector<std::shared_ptr<const Events::GemCollectedEvent>>& events) {
-    std::vector<SummaryData> rows;
-    const auto* sprites = Manager::Get<UI::GemSpritesManager>();
-    if (!sprites) {
-        if (!events.empty()) {
-            Engine::Log::Error(
-                "The gems could not be grouped into summary rows: there is no gem picture table");
-        }
-        return rows;
-    }
-    for (const auto& event : events) {
-        const Gem* gem = event ? event->Gem.get() : nullptr;
-        if (!gem) {
-            continue;
-        }
-        int32_t index = 0;
-        try {
-            index = sprites->GetSpriteIndex(gem->GemType, gem->CrystalType);
-        } catch (const std::out_of_range& error) {
-            Engine::Log::Error(std::string(error.what()) + "; the gem is left out of the summary");
-            continue;
-        }
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [index](const SummaryData& r) { return r.SpriteIndex == index; });
-        if (row == rows.end()) {
-            rows.push_back({index, 1, gem->ScoreValue});
-        } else {
-            row->Amount += 1;
-            row->Score += gem->ScoreValue;
-        }
-    }
-    return rows;
-}
-
 void SummaryState::ShowEarnedCollection() {
-    auto rows = std::make_shared<const std::vector<SummaryData>>(ConvertGemsCollectedEventsToSummaryDatas(
-        Bus::Instance().GetStoredEventsAlloc<Events::GemCollectedEvent>()));
+    auto rows =
+        std::make_shared<const std::vector<SummaryData>>(SummaryRows::OfRunningGame().OfCollectedGems());
     if (SummaryStateConnector* view = connector()) {
         view->ShowEarnedCollection(*rows);
     }
@@ -168,10 +98,8 @@ void SummaryState::ShowEarnedCollection() {
 }
 
 void SummaryState::ShowOpponentCollection(const Rows& rows) {
-    const auto* sprites = Manager::Get<UI::GemSpritesManager>();
     auto valid = std::make_shared<const std::vector<SummaryData>>(
-        rows ? OpponentRowsCheck::Check(*rows, sprites ? sprites->Sprites().size() : 0)
-             : std::vector<SummaryData>());
+        rows ? SummaryRows::OfRunningGame().CheckOpponentRows(*rows) : std::vector<SummaryData>());
     if (!valid->empty()) {
         SummaryDatas = valid;
     }
@@ -209,24 +137,23 @@ void SummaryState::ShowSummary() {
     }
     if (!gameWon && !shownAds && settedOpponent) {
         shownAds = true;
-        Common::Managers::AdsHandler::TryToShowVideo(
-            "lose", Common::Managers::StatsManager::AdReason::KOVEL_LOSE, false);
+        if (auto* services = States::IGameScreenServices::Installed()) {
+            services->TryToShowInterstitialIn("lose", Common::Managers::AdReason::KOVEL_LOSE);
+        }
     }
 }
 
 void SummaryState::CheckForVictory() {
     const float player = Points(playerPoints);
     const float opponent = Points(opponentPoints);
-    gameWon = player > opponent;
-    tie = player == opponent;
+    const MatchDecision decision = MatchDecision::Decide(player, opponent);
+    gameWon = decision.won;
+    tie = decision.tie;
     if (!raisedEnd) {
         raisedEnd = true;
-        Engine::Log::Info("Match decided: " + Common::Utils::InvariantText(player) + " to " +
-                          Common::Utils::InvariantText(opponent) + ", " +
-                          (gameWon ? "won"
-                           : tie   ? "tie"
-                                   : "lost"));
-        Raise<Events::GameEndedEvent>(this, gameWon, ArenaIndex(), tie);
+        Engine::Log::Info(MatchDecision::LogLine(player, opponent));
+        Raise<Events::GameEndedEvent>(
+            this, Events::GameEndedFields{.won = gameWon, .tie = tie, .arenaPlayedIndex = ArenaIndex()});
     }
     if (SummaryStateConnector* view = connector()) {
         view->SetWin(gameWon, ColorOf(gameWon ? WinGlowColor : LoseGlowColor), tie);
@@ -235,39 +162,24 @@ void SummaryState::CheckForVictory() {
 
 void SummaryState::InitInfos() {
     SummaryStateConnector* view = connector();
-    ::PlayerInfoManager* players = PlayerInfoManager();
-    if (!view || !players) {
+    const std::optional<SummaryCard> player = SummaryCards::Player();
+    if (!view || !player) {
         return;
     }
-    const auto* rankings = Manager::Get<Rankings::RankingsManager>();
-    auto league = [rankings](const PlayerInfo& card) {
-        return rankings ? rankings->GetLeagueSprite(card.GlobalTier()) : nullptr;
-    };
-    view->SetPlayerInfo(players->LocalPlayerInfo, players->PlayerWeapon(), players->PlayerNickname(),
-                        league(players->LocalPlayerInfo));
-    if (players->OpponentInfo) {
-        view->SetOpponentInfo(*players->OpponentInfo, players->OpponentWeapon(), players->OpponentNickname(),
-                              league(*players->OpponentInfo));
+    view->SetPlayerInfo(player->info, player->weapon, player->nickname, player->league);
+    if (const std::optional<SummaryCard> opponent = SummaryCards::Opponent()) {
+        view->SetOpponentInfo(opponent->info, opponent->weapon, opponent->nickname, opponent->league);
     }
 }
 
-int32_t SummaryState::ArenaIndex() {
-    ::PlayerInfoManager* players = PlayerInfoManager();
-    return players ? players->LocalPlayerInfo.ArenaIndex() : 0;
+int32_t SummaryState::ArenaIndex() const {
+    const std::optional<SummaryCard> player = SummaryCards::Player();
+    return player ? player->info.ArenaIndex() : 0;
 }
 
-float SummaryState::SoftMultiplier() {
-    ::PlayerInfoManager* players = PlayerInfoManager();
-    const WeaponItemDefinition* weapon = players ? players->PlayerWeapon() : nullptr;
-    const Weapons::WeaponData* data = weapon ? weapon->WeaponData().get() : nullptr;
-    return data && data->Stats() ? data->Stats()->GetSoftMultiplier() : 1.0f;
-}
-
-std::vector<std::shared_ptr<Rewards::RewardData>> SummaryState::RewardsForResult() const {
-    const auto* loot = Module<Common::Managers::LootModule>();
-    const int32_t arena = const_cast<SummaryState*>(this)->ArenaIndex();
-    return loot ? loot->GetRewardDatasForContext((gameWon ? "win." : "lose.") + std::to_string(arena))
-                : std::vector<std::shared_ptr<Rewards::RewardData>>();
+float SummaryState::SoftMultiplier() const {
+    const std::optional<SummaryCard> player = SummaryCards::Player();
+    return AfterMatch::SoftMultiplier(player ? player->weapon : nullptr);
 }
 
 void SummaryState::OnGlobalScoreChanged(const UEM::EventContext& context) {
@@ -276,23 +188,24 @@ void SummaryState::OnGlobalScoreChanged(const UEM::EventContext& context) {
         return;
     }
     const float multiplier = SoftMultiplier();
-    int32_t silverDelta = 0;
-    for (const auto& reward : RewardsForResult()) {
-        if (reward && std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(reward->RewardType())) {
-            silverDelta = static_cast<int32_t>(std::nearbyint(multiplier * reward->Amount()));
-        }
-    }
+    const Events::CurrencyFigures currencies =
+        AfterMatch::Currencies(AfterMatch::Rewards(Decision(), ArenaIndex()), multiplier);
     const auto* ids = Manager::Get<IGameIdHolder>();
-    ::PlayerInfoManager* players = PlayerInfoManager();
-    const int32_t trophies = players ? players->LocalPlayerInfo.Trophies() : 0;
-    Raise<Events::EndGameStatEvent>(
-        this, gameConfig, currentWeapon, Md5Hasher::GetHalfHash(ids ? ids->GameID() : ""),
-        trophies - change->scoreChange, change->scoreChange, false, Points(playerPoints), gameWon ? 0 : 1,
-        tie       ? 0
-        : gameWon ? 1
-                  : -1,
-        Balance<Gameplay::AbstractSoftCurrencyManager>(), silverDelta,
-        Balance<Gameplay::HardCurrencyManager>(), 0);
+    const std::optional<SummaryCard> player = SummaryCards::Player();
+    const int32_t trophies = player ? player->info.Trophies() : 0;
+    Raise<Events::EndGameStatEvent>(this,
+                                    Events::EndGameStatFields{
+                                        .GameConfig = gameConfig,
+                                        .CurrentWeapon = currentWeapon,
+                                        .GameID = Md5Hasher::GetHalfHash(ids ? ids->GameID() : ""),
+                                        .Cups = trophies - change->scoreChange,
+                                        .CupsDelta = change->scoreChange,
+                                        .BotGame = false,
+                                        .Score = Points(playerPoints),
+                                        .AdsShown = gameWon ? 0 : 1,
+                                        .Result = Decision().Result(),
+                                    },
+                                    currencies);
     if (SummaryStateConnector* view = connector()) {
         view->AddCups(change->scoreChange, ColorOf(change->scoreChange > 0 ? WinGlowColor : LoseGlowColor));
     }
@@ -314,26 +227,9 @@ void SummaryState::GoToMenu() {
 }
 
 void SummaryState::TryShowRateUs() {
-    auto* reminder = Module<Common::Managers::GamesPlayedBasedRateUsReminderModule>();
-    auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
-    if (reminder && machine && reminder->HasToShowRateReminder(gameWon)) {
-        machine->PushState<Common::GameUI::RateUsState>();
-    }
+    AfterMatch::TryShowRateUs(gameWon);
 }
 
 void SummaryState::GiveRewards() {
-    auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
-    if (!machine) {
-        return;
-    }
-    const auto* chests = Manager::Get<Chests::ChestManager>();
-    if (gameWon && chests && chests->CanAddChest()) {
-        auto chest = std::make_shared<States::ClaimRerollableChestStateStartParameter>();
-        chest->context = "after.win." + std::to_string(ArenaIndex());
-        machine->PushState<States::ClaimRerollableChestState>(chest);
-    }
-    auto rewards = std::make_shared<States::ClaimRewardsStateStartParameter>();
-    rewards->rewardDatas = RewardsForResult();
-    rewards->currencyMultiplier = SoftMultiplier();
-    machine->PushState<States::ClaimRewardsState>(rewards);
+    AfterMatch::GiveRewards(Decision(), ArenaIndex(), SoftMultiplier());
 }

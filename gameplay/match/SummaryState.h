@@ -4,6 +4,8 @@
 #include "core/states/NimboUIState.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+#include "gameplay/match/IMatchSummary.h"
+#include "gameplay/match/MatchDecision.h"
 #include "gameplay/match/SummaryData.h"
 #include "gameplay/match/SummaryStateConnector.h"
 
@@ -13,19 +15,12 @@
 
 class EventPropagator;
 class FloatValue;
-class PlayerInfoManager;
 class ReferenceValue;
-namespace Events {
-class GemCollectedEvent;
-}
 namespace GameUI {
 class ColorRepeater;
 }
 namespace Gameplay::Game {
 class GameConfig;
-}
-namespace Rewards {
-class RewardData;
 }
 
 // The end-of-match screen, pushed by the match timer over the gameplay screen while the arena is
@@ -35,8 +30,10 @@ class RewardData;
 // ranking derives the trophy change) and logs the result, counts the trophy change on the card
 // when the ranking reports it, reports the end-of-game statistics and offers an interstitial after
 // a loss. Its menu button unloads the arena, goes back to the main menu and queues the after-match
-// screens (the rewards, the after-win chest, the rate-us popup).
-class SummaryState : public States::NimboUIState<SummaryStateConnector> {
+// screens (the rewards, the after-win chest, the rate-us popup). The rows (SummaryRows), the
+// decision (MatchDecision), the cards (SummaryCards) and what follows the match (AfterMatch) are
+// plain gameplay code that it uses; the coordinator reaches it as IMatchSummary.
+class SummaryState : public States::NimboUIState<SummaryStateConnector>, public IMatchSummary {
 public:
     static constexpr const char* viewTemplate = "Connectors/SummaryStateConnector";
     // Seconds of game time the screen waits for the opponent's rows at most, and after they came.
@@ -46,7 +43,7 @@ public:
     // One row of a player's gem summary; a record of its own so that bus payloads can name it
     // ahead of the screen.
     using SummaryData = ::SummaryData;
-    using Rows = std::shared_ptr<const std::vector<SummaryData>>;
+    using Rows = IMatchSummary::Rows;
 
     // Scene data: the reset asset raised on the way back, the glow colours, both players' final
     // scores, the selected arena, the current-weapon reference (passed on to statistics) and the
@@ -83,14 +80,7 @@ public:
 
     // The opponent's rows, from the coordinator, also while the screen is not shown; an empty
     // array when the opponent left. The rows are checked first (OpponentRowsCheck).
-    void ShowOpponentCollection(const Rows& rows);
-    // Groups gems by picture: one row per sprite index in first-collected order, with the count
-    // and the summed score. A gem whose pair has no picture is left out with an error.
-    static std::vector<SummaryData> ConvertGemsCollectedEventsToSummaryDatas(
-        const std::vector<std::shared_ptr<const Events::GemCollectedEvent>>& events);
-
-    // The player-info service, found on first use.
-    ::PlayerInfoManager* PlayerInfoManager();
+    void ShowOpponentCollection(const Rows& rows) override;
 
     // The steps, by name.
     void ShowEarnedCollection();
@@ -105,14 +95,12 @@ public:
     void GiveRewards();
 
 private:
-    // The match rewards for the result in the local player's arena, and the weapon's soft-currency
-    // multiplier.
-    std::vector<std::shared_ptr<Rewards::RewardData>> RewardsForResult() const;
-    float SoftMultiplier();
-    int32_t ArenaIndex();
+    MatchDecision Decision() const { return {.won = gameWon, .tie = tie}; }
+    // The local card's arena, and its weapon's soft-currency multiplier.
+    int32_t ArenaIndex() const;
+    float SoftMultiplier() const;
     void StartResultWait(double seconds);
 
-    ::PlayerInfoManager* _playerInfoManager = nullptr;
     // The 2-s waits after the opponent's answers, stopped with the screen.
     std::vector<Engine::RoutineHandle> resultWaits;
 };

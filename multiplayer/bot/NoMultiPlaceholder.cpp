@@ -17,7 +17,7 @@
 #include "gameplay/crystals/CrystalSpawner.h"
 #include "gameplay/crystals/systems/CrystalDieSystem.h"
 #include "gameplay/crystals/systems/SystemInitializer.h"
-#include "gameplay/match/SummaryState.h"
+#include "gameplay/match/SummaryRows.h"
 #include "engine/log/Log.h"
 #include "multiplayer/bot/BotSettingsModule.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
@@ -119,8 +119,11 @@ void NoMultiPlaceholder::StopSearchRoom(const UEM::EventContext&) {
 Engine::Routine NoMultiPlaceholder::JoinAfterDelay() {
     co_await Engine::WaitForSeconds(SearchDelaySeconds);
     SearchDelay = {};
-    Raise<Events::JoinedRoomEvent>(this, 2, true, "Player " + std::to_string(Engine::Random::Range(1, 999999)),
-                                   MakeGameId());
+    std::string nickname = "Player " + std::to_string(Engine::Random::Range(1, 999999));
+    Raise<Events::JoinedRoomEvent>(this, Events::JoinedRoomFields{.PlayersInRoom = 2,
+                                                                  .IsLocalPlayer = true,
+                                                                  .OpponentNickname = std::move(nickname),
+                                                                  .GameID = MakeGameId()});
 }
 
 std::string NoMultiPlaceholder::MakeGameId() {
@@ -216,8 +219,8 @@ void NoMultiPlaceholder::SendCollection(const UEM::EventContext&) {
 Engine::Routine NoMultiPlaceholder::SendCollectionAfterDelay() {
     co_await Engine::WaitForSeconds(CollectionDelaySeconds);
     // One row per gem picture, grouped as the summary groups the player's own gems.
-    Raise<Events::OpponentEndedGameEvent>(this, std::make_shared<const std::vector<SummaryData>>(
-                                                    SummaryState::ConvertGemsCollectedEventsToSummaryDatas(collectedGems)));
+    auto rows = std::make_shared<const std::vector<SummaryData>>(SummaryRows::OfRunningGame().Group(collectedGems));
+    Raise<Events::OpponentEndedGameEvent>(this, std::move(rows));
 }
 
 } // namespace Multi

@@ -7,12 +7,10 @@
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
-#include "core/states/StateMachineManager.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "gameplay/match/SummaryState.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
 #include "utilities/hashing/Md5Hasher.h"
 
@@ -26,12 +24,6 @@ using Common::Managers::Manager;
 template <class T, class... Args> void Raise(const Engine::Object* sender, Args&&... args) {
     Bus::Instance().RaiseEvent<T>(std::make_shared<const T>(std::forward<Args>(args)...), sender,
                                   Bus::EventLifeTime::OneTime);
-}
-
-// The summary screen's single instance, also when it is not on the stack.
-SummaryState* Summary() {
-    auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
-    return machine && machine->ContainsState<SummaryState>() ? machine->GetStateInstance<SummaryState>() : nullptr;
 }
 
 } // namespace
@@ -169,7 +161,7 @@ void MultiplayerManager::PlayerOnArena(const UEM::EventContext&) {
 
 void MultiplayerManager::OpponentOnArenaCB(const UEM::EventContext&) {
     // A summary of this match starts clean.
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->FinishState();
     }
     OpponentSceneLoaded = true;
@@ -189,19 +181,22 @@ void MultiplayerManager::TryStartGameplay() {
         OpponentOnArena->RaiseEvent();
     }
     auto* playerInfo = Manager::Get<PlayerInfoManager>();
-    Raise<Events::StartGameEvent>(this, GameConfig, CurrentWeapon, gameId.empty() ? 0 : Md5Hasher::GetHalfHash(gameId),
-                                  playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0, 0, 0, 0, 0, 0);
+    Raise<Events::StartGameEvent>(
+        this, Events::StartGameFields{.GameConfig = GameConfig,
+                                      .CurrentWeapon = CurrentWeapon,
+                                      .GameID = gameId.empty() ? 0 : Md5Hasher::GetHalfHash(gameId),
+                                      .Cups = playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0});
 }
 
 void MultiplayerManager::OnOpponentEndedGame(const UEM::EventContext& context) {
     auto ended = context.Translate<Events::OpponentEndedGameEvent>();
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->ShowOpponentCollection(ended ? ended->SummaryData : nullptr);
     }
 }
 
 void MultiplayerManager::OpponentLeftGame(const UEM::EventContext&) {
-    if (SummaryState* summary = Summary()) {
+    if (IMatchSummary* summary = Summary.Get()) {
         summary->ShowOpponentCollection(std::make_shared<const std::vector<SummaryData>>());
     }
 }

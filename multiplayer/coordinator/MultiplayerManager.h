@@ -4,7 +4,9 @@
 #include "core/managers/Manager.h"
 #include "economy/playerinfo/INicknameHolder.h"
 #include "engine/callback/Callback.h"
+#include "engine/object/EngineObject.h"
 #include "gameplay/match/IGameIdHolder.h"
+#include "gameplay/match/IMatchSummary.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ public:
     std::shared_ptr<FloatValue> OpponentScore;
     std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
     std::shared_ptr<ReferenceValue> CurrentWeapon;
+    // The end-of-match summary, handed over at assembly: cleared before each match and given the
+    // opponent's rows.
+    Engine::Ref<IMatchSummary> Summary;
 
     // This side's arena and the opponent's are loaded in the current match.
     bool SceneLoaded = false;

@@ -211,7 +211,10 @@ void PUNWrapper::RaiseJoined(bool isLocalPlayer) {
     const Room* room = client_->room();
     const int32_t players = room ? static_cast<int32_t>(room->players.size()) : 0;
     const std::string gameId = room && room->lobbyProperties.size() > 1 ? room->lobbyProperties[1] : std::string();
-    Raise<Events::JoinedRoomEvent>(this, players, isLocalPlayer, GetOpponentNickname(), gameId);
+    Raise<Events::JoinedRoomEvent>(this, Events::JoinedRoomFields{.PlayersInRoom = players,
+                                                                  .IsLocalPlayer = isLocalPlayer,
+                                                                  .OpponentNickname = GetOpponentNickname(),
+                                                                  .GameID = gameId});
 }
 
 // Sending.

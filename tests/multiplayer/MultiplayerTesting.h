@@ -91,6 +91,7 @@ struct CoordinatorScene {
             coordinator->PlayerScore = playerScore;
             coordinator->OpponentScore = opponentScore;
             coordinator->GameConfig = gameConfig;
+            coordinator->Summary = summary;
             if (extra) {
                 extra(container);
             }

@@ -16,7 +16,6 @@
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "core/states/StateMachineManager.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
-#include "multiplayer/matchmaking/MatchmakingState.h"
 #include "services/translations/TranslationsManager.h"
 #include "ui/toasts/ToastManager.h"
 
@@ -249,8 +248,10 @@ void ArenaSubstate::StartGame() {
     }
     Bus::Instance().RaiseEvent<Events::WeaponSelectedEvent>(std::make_shared<const Events::WeaponSelectedEvent>(weapon),
                                                             this, Bus::EventLifeTime::Scene);
-    if (auto* machine = Manager::Get<Common::Managers::StateMachineManager>()) {
-        machine->PushState<Multi::MatchmakingState>();
+    if (!matchmakingState) {
+        Engine::Log::Error("ArenaSubstate: no matchmaking screen is set, so no match can start");
+    } else if (auto* machine = Manager::Get<Common::Managers::StateMachineManager>()) {
+        machine->PushState(*matchmakingState);
     }
     IsArenaSelected = false;
 }

@@ -44,6 +44,8 @@ public:
     std::shared_ptr<ReferenceValue> BackpackReference;
     std::shared_ptr<ReferenceValue> EquipmentReference;
     std::shared_ptr<ItemVInventory::ItemType> WeaponType;
+    // The matchmaking screen's state type, pushed by play (the game's assembly sets it).
+    const Engine::Type* matchmakingState = nullptr;
     // The nested tabs and the name of the view's container each one goes into.
     std::vector<StateToTransformName> stateToTransforms;
 

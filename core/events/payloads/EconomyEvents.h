@@ -40,41 +40,42 @@ public:
     std::shared_ptr<Chests::Chest> OpenedChest;
 };
 
-class ChestOpenedStatEvent : public StatsEvent {
-    ENGINE_TYPE(ChestOpenedStatEvent, StatsEvent)
-public:
-    ChestOpenedStatEvent(std::string chestID, int32_t silver, int32_t silverDelta, int32_t gold,
-                         int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), ChestID(std::move(chestID)) {}
-
+struct ChestOpenedStatFields {
     std::string ChestID;
 };
 
-class ChestReceivedStatEvent : public StatsEvent {
-    ENGINE_TYPE(ChestReceivedStatEvent, StatsEvent)
+class ChestOpenedStatEvent : public StatsEvent, public ChestOpenedStatFields {
+    ENGINE_TYPE(ChestOpenedStatEvent, StatsEvent)
 public:
-    ChestReceivedStatEvent(int64_t gameID, std::string chestID, bool reroll, int32_t silver,
-                           int32_t silverDelta, int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), GameID(gameID), ChestID(std::move(chestID)),
-          Reroll(reroll) {}
+    explicit ChestOpenedStatEvent(ChestOpenedStatFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), ChestOpenedStatFields(std::move(fields)) {}
+};
 
-    int64_t GameID;
+struct ChestReceivedStatFields {
+    int64_t GameID = 0;
     std::string ChestID;
     // The chest came from a reroll.
-    bool Reroll;
+    bool Reroll = false;
+};
+
+class ChestReceivedStatEvent : public StatsEvent, public ChestReceivedStatFields {
+    ENGINE_TYPE(ChestReceivedStatEvent, StatsEvent)
+public:
+    explicit ChestReceivedStatEvent(ChestReceivedStatFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), ChestReceivedStatFields(std::move(fields)) {}
+};
+
+struct CollectorTaskDoneFields {
+    std::string RewardType;
+    int32_t RewardCount = 0;
 };
 
 // A collection recipe's reward was claimed.
-class CollectorTaskDoneEvent : public StatsEvent {
+class CollectorTaskDoneEvent : public StatsEvent, public CollectorTaskDoneFields {
     ENGINE_TYPE(CollectorTaskDoneEvent, StatsEvent)
 public:
-    CollectorTaskDoneEvent(std::string rewardType, int32_t rewardCount, int32_t silver, int32_t silverDelta,
-                           int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), RewardType(std::move(rewardType)),
-          RewardCount(rewardCount) {}
-
-    std::string RewardType;
-    int32_t RewardCount;
+    explicit CollectorTaskDoneEvent(CollectorTaskDoneFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), CollectorTaskDoneFields(std::move(fields)) {}
 };
 
 // Without a payload: the collection recipes refreshed or one was claimed.
@@ -101,14 +102,15 @@ public:
     int32_t Hard;
 };
 
-class PackageBoughtEvent : public StatsEvent {
+struct PackageBoughtFields {
+    std::string PackageName;
+};
+
+class PackageBoughtEvent : public StatsEvent, public PackageBoughtFields {
     ENGINE_TYPE(PackageBoughtEvent, StatsEvent)
 public:
-    PackageBoughtEvent(std::string packageName, int32_t silver, int32_t silverDelta, int32_t gold,
-                       int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), PackageName(std::move(packageName)) {}
-
-    std::string PackageName;
+    explicit PackageBoughtEvent(PackageBoughtFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), PackageBoughtFields(std::move(fields)) {}
 };
 
 // Without a payload: trophies, the selected weapon or the selected arena changed.
@@ -137,29 +139,29 @@ class WeaponShardChangedEvent : public Event {
     ENGINE_TYPE(WeaponShardChangedEvent, Event)
 };
 
-class WeaponUpgradeEvent : public StatsEvent {
-    ENGINE_TYPE(WeaponUpgradeEvent, StatsEvent)
-public:
-    WeaponUpgradeEvent(Engine::Ref<::WeaponItemDefinition> upgradedWeapon, int32_t silver,
-                       int32_t silverDelta, int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), UpgradedWeapon(std::move(upgradedWeapon)) {}
-
+struct WeaponUpgradeFields {
     Engine::Ref<::WeaponItemDefinition> UpgradedWeapon;
 };
 
-class RankingRewardStatEvent : public StatsEvent {
+class WeaponUpgradeEvent : public StatsEvent, public WeaponUpgradeFields {
+    ENGINE_TYPE(WeaponUpgradeEvent, StatsEvent)
+public:
+    explicit WeaponUpgradeEvent(WeaponUpgradeFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), WeaponUpgradeFields(std::move(fields)) {}
+};
+
+struct RankingRewardStatFields {
+    std::string RankingType;
+    int32_t RankingPosition = 0;
+    std::string RewardType;
+    int32_t RewardCount = 0;
+};
+
+class RankingRewardStatEvent : public StatsEvent, public RankingRewardStatFields {
     ENGINE_TYPE(RankingRewardStatEvent, StatsEvent)
 public:
-    RankingRewardStatEvent(std::string rankingType, int32_t rankingPosition, std::string rewardType,
-                           int32_t rewardCount, int32_t silver, int32_t silverDelta, int32_t gold,
-                           int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), RankingType(std::move(rankingType)),
-          RankingPosition(rankingPosition), RewardType(std::move(rewardType)), RewardCount(rewardCount) {}
-
-    std::string RankingType;
-    int32_t RankingPosition;
-    std::string RewardType;
-    int32_t RewardCount;
+    explicit RankingRewardStatEvent(RankingRewardStatFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), RankingRewardStatFields(std::move(fields)) {}
 };
 
 // A room search started.

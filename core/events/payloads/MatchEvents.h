@@ -120,16 +120,17 @@ public:
     MovementStates::BaseState* NewState;
 };
 
+struct GameEndedFields {
+    bool won = false;
+    bool tie = false;
+    int32_t arenaPlayedIndex = 0;
+};
+
 // The match result is decided.
-class GameEndedEvent : public Event {
+class GameEndedEvent : public Event, public GameEndedFields {
     ENGINE_TYPE(GameEndedEvent, Event)
 public:
-    GameEndedEvent(bool won, int32_t arenaPlayedIndex, bool tie)
-        : won(won), tie(tie), arenaPlayedIndex(arenaPlayedIndex) {}
-
-    bool won;
-    bool tie;
-    int32_t arenaPlayedIndex;
+    explicit GameEndedEvent(const GameEndedFields& fields) : GameEndedFields(fields) {}
 };
 
 // Raised without a payload when the player returns to the menu after a match.
@@ -148,45 +149,41 @@ public:
     bool globalRanking;
 };
 
-// End-of-match statistics, once the global ranking confirmed the trophy change.
-class EndGameStatEvent : public StatsEvent {
-    ENGINE_TYPE(EndGameStatEvent, StatsEvent)
-public:
-    EndGameStatEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
-                     std::shared_ptr<ReferenceValue> currentWeapon, int64_t gameID, int32_t cups,
-                     int32_t cupsDelta, bool botGame, float score, int32_t adsShown, int32_t result,
-                     int32_t silver, int32_t silverDelta, int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), GameConfig(std::move(gameConfig)),
-          CurrentWeapon(std::move(currentWeapon)), GameID(gameID), Cups(cups), CupsDelta(cupsDelta),
-          BotGame(botGame), Score(score), AdsShown(adsShown), Result(result) {}
-
+struct EndGameStatFields {
     std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
     std::shared_ptr<ReferenceValue> CurrentWeapon;
-    int64_t GameID;
-    int32_t Cups;
-    int32_t CupsDelta;
-    bool BotGame;
-    float Score;
-    int32_t AdsShown;
+    int64_t GameID = 0;
+    int32_t Cups = 0;
+    int32_t CupsDelta = 0;
+    bool BotGame = false;
+    float Score = 0;
+    int32_t AdsShown = 0;
     // 1 win, 0 tie, -1 loss.
-    int32_t Result;
+    int32_t Result = 0;
+};
+
+// End-of-match statistics, once the global ranking confirmed the trophy change.
+class EndGameStatEvent : public StatsEvent, public EndGameStatFields {
+    ENGINE_TYPE(EndGameStatEvent, StatsEvent)
+public:
+    explicit EndGameStatEvent(EndGameStatFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), EndGameStatFields(std::move(fields)) {}
+};
+
+struct StartGameFields {
+    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
+    std::shared_ptr<ReferenceValue> CurrentWeapon;
+    int64_t GameID = 0;
+    int32_t Cups = 0;
+    int32_t CupsDelta = 0;
 };
 
 // Both players have loaded the arena and the match starts.
-class StartGameEvent : public StatsEvent {
+class StartGameEvent : public StatsEvent, public StartGameFields {
     ENGINE_TYPE(StartGameEvent, StatsEvent)
 public:
-    StartGameEvent(std::shared_ptr<Gameplay::Game::GameConfig> gameConfig,
-                   std::shared_ptr<ReferenceValue> currentWeapon, int64_t gameID, int32_t cups,
-                   int32_t cupsDelta, int32_t silver, int32_t silverDelta, int32_t gold, int32_t goldDelta)
-        : StatsEvent(silver, silverDelta, gold, goldDelta), GameConfig(std::move(gameConfig)),
-          CurrentWeapon(std::move(currentWeapon)), GameID(gameID), Cups(cups), CupsDelta(cupsDelta) {}
-
-    std::shared_ptr<Gameplay::Game::GameConfig> GameConfig;
-    std::shared_ptr<ReferenceValue> CurrentWeapon;
-    int64_t GameID;
-    int32_t Cups;
-    int32_t CupsDelta;
+    explicit StartGameEvent(StartGameFields fields, const CurrencyFigures& currencies = {})
+        : StatsEvent(currencies), StartGameFields(std::move(fields)) {}
 };
 
 } // namespace Events

@@ -47,20 +47,19 @@ public:
     bool Success;
 };
 
-// The local player joined a room (IsLocalPlayer) or another player entered it.
-class JoinedRoomEvent : public MultiEvent {
-    ENGINE_TYPE(JoinedRoomEvent, MultiEvent)
-public:
-    JoinedRoomEvent(int32_t playersInRoom, bool isLocalPlayer, std::string opponentNickname,
-                    std::string gameID)
-        : PlayersInRoom(playersInRoom), IsLocalPlayer(isLocalPlayer),
-          OpponentNickname(std::move(opponentNickname)), GameID(std::move(gameID)) {}
-
-    int32_t PlayersInRoom;
-    bool IsLocalPlayer;
+struct JoinedRoomFields {
+    int32_t PlayersInRoom = 0;
+    bool IsLocalPlayer = false;
     std::string OpponentNickname;
     // The match id.
     std::string GameID;
+};
+
+// The local player joined a room (IsLocalPlayer) or another player entered it.
+class JoinedRoomEvent : public MultiEvent, public JoinedRoomFields {
+    ENGINE_TYPE(JoinedRoomEvent, MultiEvent)
+public:
+    explicit JoinedRoomEvent(JoinedRoomFields fields) : JoinedRoomFields(std::move(fields)) {}
 };
 
 // Without a payload: joining a room failed.

@@ -105,11 +105,11 @@ TEST_F(BusTest, AListenerRemovingItselfDuringARaiseStillLetsTheOthersHearIt) {
                                                  LifeTime::All, ListenerLife::Game);
     bus.RegisterForEvent<Events::GameEndedEvent>(after.callback(), LifeTime::All, ListenerLife::Game);
 
-    Raise<Events::GameEndedEvent>(LifeTime::OneTime, true, 0, false);
+    Raise<Events::GameEndedEvent>(LifeTime::OneTime, Events::GameEndedFields{.won = true});
     EXPECT_EQ(journal, (std::vector<std::string>{"remover", "after"}));
 
     journal.clear();
-    Raise<Events::GameEndedEvent>(LifeTime::OneTime, true, 0, false);
+    Raise<Events::GameEndedEvent>(LifeTime::OneTime, Events::GameEndedFields{.won = true});
     EXPECT_EQ(journal, (std::vector<std::string>{"after", "late"}));
 }
 

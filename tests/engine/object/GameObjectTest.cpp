@@ -100,6 +100,9 @@ TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* root = Tree();
     Ref<GameObject> child(root->GetChild(0));
     Ref<Tagged> component(root->GetComponent<Tagged>());
+    // Held through an interface of its, the component's reference ends with it too.
+    Ref<Named> named(root->GetComponent<Tagged>());
+    EXPECT_EQ(named->Label(), root->GetComponent<Tagged>()->Label());
     Destroy(root->GetChild(0));
     Destroy(root->GetComponent<Tagged>());
     EXPECT_TRUE(child);
@@ -107,6 +110,7 @@ TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     test.Frame();
     EXPECT_FALSE(child);
     EXPECT_FALSE(component);
+    EXPECT_FALSE(named);
     EXPECT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->GetComponent<Tagged>(), nullptr);
 }

@@ -15,39 +15,6 @@ std::shared_ptr<const Rows> Shared(Rows rows) {
     return std::make_shared<const Rows>(std::move(rows));
 }
 
-// Gems are grouped by picture in the order each picture was first collected, with the count and the
-// summed score; a gem whose pair has no picture is left out with an error, not a failure.
-TEST(SummaryStateTest, GemsAreGroupedByPictureInFirstCollectedOrder) {
-    Testing::TestRuntime test;
-    SummaryScene scene(test);
-    auto gem = [](const std::shared_ptr<Crystals::GemType>& type,
-                  const std::shared_ptr<Crystals::CrystalType>& crystal, float score) {
-        auto made = std::make_shared<Gem>();
-        made->GemType = type;
-        made->CrystalType = crystal;
-        made->ScoreValue = score;
-        return std::make_shared<const Events::GemCollectedEvent>(made);
-    };
-    struct Case {
-        std::vector<std::shared_ptr<const Events::GemCollectedEvent>> gems;
-        Rows rows;
-        size_t errors;
-    };
-    const std::vector<Case> cases = {
-        {{}, {}, 0},
-        {{gem(scene.chip, scene.blue, 5), gem(scene.chip, scene.red, 2), gem(scene.chip, scene.blue, 1.5f),
-          gem(scene.chip, scene.blue, 3)},
-         {{2, 3, 9.5f}, {0, 1, 2}},
-         0},
-        {{gem(scene.cut, scene.blue, 7), gem(scene.cut, scene.red, 4)}, {{1, 1, 4}}, 1},
-    };
-    for (const auto& c : cases) {
-        Testing::LogCapture log;
-        EXPECT_EQ(SummaryState::ConvertGemsCollectedEventsToSummaryDatas(c.gems), c.rows);
-        EXPECT_EQ(log.Texts(LogLevel::Error).size(), c.errors);
-    }
-}
-
 // At its start the screen shows this player's rows and sends them; back on top it refreshes its own
 // panel without doubling the tiles and sends them again.
 TEST(SummaryStateTest, ThisPlayersRowsAreShownAndSentAgainWhenTheScreenIsBackOnTop) {

@@ -55,8 +55,9 @@ protected:
     // start signal.
     void NextMatch() {
         arena.currentWeapon->SetValue(arena.weapon.get());
-        Bus::Instance().RaiseEvent<Events::StartGameEvent>(std::make_shared<Events::StartGameEvent>(nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0), nullptr,
-                                                          Bus::EventLifeTime::OneTime);
+        Bus::Instance().RaiseEvent<Events::StartGameEvent>(
+            std::make_shared<Events::StartGameEvent>(Events::StartGameFields{}), nullptr,
+            Bus::EventLifeTime::OneTime);
     }
     template <class T> static int Active() {
         auto all = Engine::FindObjectsOfType<T>();

@@ -88,7 +88,7 @@ protected:
     }
     void ForgetSounds() { soundsFrom = recorder->voices.size(); }
     static void Attack() { Raise<Events::AttackPerformedEvent>(); }
-    static void MatchResult() { Raise<Events::GameEndedEvent>(true, 0, false); }
+    static void MatchResult() { Raise<Events::GameEndedEvent>(Events::GameEndedFields{.won = true}); }
 
     Testing::TestRuntime test;
     AudioTesting::ClipRecorder* recorder = nullptr;
@@ -267,7 +267,7 @@ TEST_F(WeaponSkillsTest, TheDeactivationEventDisposesATimedRunThatStillEndsByIts
 TEST_F(WeaponSkillsTest, KindsApplyOnTheirOwnTriggers) {
     auto started = Listed<OnGameStartedSkill>();
     started->Initialize(weapon);
-    Raise<Events::StartGameEvent>(nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0);
+    Raise<Events::StartGameEvent>(Events::StartGameFields{});
     EXPECT_EQ(log, (std::vector<std::string>{"apply"}));
     MatchResult();
     stats->_Skills.clear();

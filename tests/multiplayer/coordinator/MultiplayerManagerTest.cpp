@@ -69,13 +69,16 @@ TEST(MultiplayerManagerTest, AJoinWithTwoPlayersSendsTheCardAndReportsTheOpponen
         }),
         Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
 
-    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(1, true, "", "room-1"));
+    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(
+        Events::JoinedRoomFields{.PlayersInRoom = 1, .IsLocalPlayer = true, .GameID = "room-1"}));
     EXPECT_EQ(scene.coordinator->GameID(), "room-1");
     EXPECT_EQ(founded.count, 0);
     EXPECT_FALSE(*sent) << "alone in the room: nothing is sent yet";
 
     scene.playerInfo->LocalPlayerInfo = PlayerInfo(1, 2, 3, 40, 5);
-    CoordinatorScene::Raise<Events::JoinedRoomEvent>(std::make_shared<Events::JoinedRoomEvent>(2, false, "Bob", "room-1"));
+    CoordinatorScene::Raise<Events::JoinedRoomEvent>(
+        std::make_shared<Events::JoinedRoomEvent>(Events::JoinedRoomFields{
+            .PlayersInRoom = 2, .IsLocalPlayer = false, .OpponentNickname = "Bob", .GameID = "room-1"}));
     EXPECT_EQ(scene.coordinator->OpponentNickname(), "Bob");
     ASSERT_TRUE(*sent);
     EXPECT_EQ(**sent, PlayerInfo(1, 2, 3, 40, 5));

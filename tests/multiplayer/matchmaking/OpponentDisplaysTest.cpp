@@ -19,7 +19,9 @@ using MatchTesting::Manager;
 // Both show the opponent as it is when they start, and keep it.
 TEST(OpponentDisplaysTest, TheLeagueAndNicknameOfTheOpponentAreShownWhenTheyStart) {
     MainSceneMatch game;
-    MainSceneMatch::Raise<Events::JoinedRoomEvent>(std::make_shared<const Events::JoinedRoomEvent>(2, true, "Bob", "id"));
+    MainSceneMatch::Raise<Events::JoinedRoomEvent>(
+        std::make_shared<const Events::JoinedRoomEvent>(Events::JoinedRoomFields{
+            .PlayersInRoom = 2, .IsLocalPlayer = true, .OpponentNickname = "Bob", .GameID = "id"}));
     MainSceneMatch::Raise<Events::OpponentSendedPlayerInfoEvent>(
         std::make_shared<const Events::OpponentSendedPlayerInfoEvent>(std::make_shared<const PlayerInfo>(0, 1, 0, 10, 2)));
     const auto league = Manager::Get<Rankings::RankingsManager>()->GetLeagueSprite(2);
@@ -34,7 +36,9 @@ TEST(OpponentDisplaysTest, TheLeagueAndNicknameOfTheOpponentAreShownWhenTheyStar
     EXPECT_EQ(image->sprite, league);
     EXPECT_EQ(text->text, "Bob");
 
-    MainSceneMatch::Raise<Events::JoinedRoomEvent>(std::make_shared<const Events::JoinedRoomEvent>(2, true, "Carol", "id2"));
+    MainSceneMatch::Raise<Events::JoinedRoomEvent>(
+        std::make_shared<const Events::JoinedRoomEvent>(Events::JoinedRoomFields{
+            .PlayersInRoom = 2, .IsLocalPlayer = true, .OpponentNickname = "Carol", .GameID = "id2"}));
     game.Frames(2);
     EXPECT_EQ(text->text, "Bob") << "shown once, at the start";
 }

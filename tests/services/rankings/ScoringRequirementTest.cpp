@@ -61,8 +61,10 @@ protected:
         points->OnModelDownloaded();
     }
     static void GameEnded(bool won, int32_t arena, bool tie) {
-        Bus::Instance().RaiseEvent<Events::GameEndedEvent>(std::make_shared<Events::GameEndedEvent>(won, arena, tie),
-                                                           nullptr, Bus::EventLifeTime::OneTime);
+        Bus::Instance().RaiseEvent<Events::GameEndedEvent>(
+            std::make_shared<Events::GameEndedEvent>(
+                Events::GameEndedFields{.won = won, .tie = tie, .arenaPlayedIndex = arena}),
+            nullptr, Bus::EventLifeTime::OneTime);
     }
 
     Testing::TempFolder data;
