@@ -13,7 +13,8 @@
 - data/UI/Icons/NoAds.png: the ads-removal reward; data/UI/Icons/WatchAd.png: the button of an
   offer paid by watching an ad;
 - data/UI/Icons/Star.png: a star of the rate-us popup (white, tinted by the popup);
-- data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup.
+- data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup;
+- data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -294,6 +295,17 @@ def pencil():
     return picture
 
 
+def soft_circle():
+    picture = Picture()
+    raw = picture.pixels
+    for py in range(SIZE):
+        for px in range(SIZE):
+            d = math.hypot(px + 0.5 - 64, py + 0.5 - 64) / 62
+            alpha = max(0.0, 1 - d) ** 2
+            raw[py][px] = (1.0, 0.92, 0.6, alpha)
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -309,6 +321,7 @@ def main():
     pictures["data/UI/Icons/WatchAd.png"] = watch_ad()
     pictures["data/UI/Icons/Star.png"] = rating_star()
     pictures["data/UI/Icons/Edit.png"] = pencil()
+    pictures["data/UI/Icons/Glow.png"] = soft_circle()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -65,6 +65,8 @@ ChestCatalogue ChestCatalogue::Read(const Common::Utils::Json& file) {
         if (!entry.chest->sprite) {
             Content::Refuse("its picture " + Content::Quoted(data.picture) + " does not exist");
         }
+        entry.chest->chestTemplate = MakeChestTemplate(data.name, entry.look);
+        entry.chest->chestTemplateUi = MakeChestUiTemplate(data.name, entry.chest->sprite);
         if (data.free && !catalogue.freeChest) {
             catalogue.freeChest = entry.chest;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Color.h"
+#include "economy/chests/ChestModels.h"
 #include "utilities/json/Json.h"
 
 #include <memory>
@@ -13,21 +13,15 @@ class Chest;
 
 // The chests of the game, read from the content file "Content/Chests": each with its name (which
 // names it in the settings), its picture, the colours of its model (body and bands) and how long
-// its opening lasts on the claim screen. The entry marked "free" is the chest that fills the
-// free-chest slots. An entry that does not fit is refused with an error naming it.
+// its opening lasts on the claim screen, from which its slot view and its 3-D model are made. The
+// entry marked "free" is the chest that fills the free-chest slots. An entry that does not fit is refused with an error naming it.
 class ChestCatalogue {
 public:
     static constexpr const char* Path = "Content/Chests";
 
-    struct Look {
-        Engine::Color body;
-        Engine::Color bands;
-        // Seconds the opening lasts on the claim screen.
-        float openingSeconds = 1.5f;
-    };
     struct Entry {
         std::shared_ptr<Chests::Chest> chest;
-        Look look;
+        ChestLook look;
     };
 
     std::vector<Entry> chests;

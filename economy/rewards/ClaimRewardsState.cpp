@@ -2,11 +2,17 @@
 
 #include "core/managers/ConfigurationException.h"
 #include "core/managers/Manager.h"
+#include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "core/states/ViewLayout.h"
+#include "economy/chests/ChestTemplate.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/RewardData.h"
+#include "engine/animation/Animator.h"
+#include "engine/device/Application.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,13 +23,15 @@
 #include "ui/widgets/PopupPanel.h"
 #include "utilities/extensions/NumberFormat.h"
 
+#include <algorithm>
+
 namespace States {
 
 namespace {
 
 using Common::Managers::States::UI::ViewLayout;
 
-constexpr float RowHeight = 84;
+constexpr float RowHeight = 72;
 
 } // namespace
 
@@ -45,6 +53,7 @@ void ClaimRewardsState::StartState(std::shared_ptr<Common::Managers::States::Sta
     if (Engine::RawImage* picture = view->renderTexture.Get()) {
         picture->SetEnabled(false);
     }
+    const float openingTime = startParameter->templateToSpawn ? SpawnChest(*startParameter->templateToSpawn) : 0;
     if (!itemTemplate) {
         itemTemplate = Engine::Resources::Load<Engine::Prefab>(rewardRowTemplate);
     }
@@ -73,7 +82,51 @@ void ClaimRewardsState::StartState(std::shared_ptr<Common::Managers::States::Sta
     if (Engine::GameObject* panel = view->panel.Get()) {
         panel->SetActive(false);
     }
-    StartRoutine(ShowPanelAfter(0));
+    StartRoutine(ShowPanelAfter(openingTime));
+}
+
+float ClaimRewardsState::SpawnChest(const Engine::Prefab& chestTemplate) {
+    Engine::GameObject* spawned = Engine::Instantiate(chestTemplate);
+    spawnedTemplate = spawned;
+    auto* chest = spawned->GetComponentInChildren<Chests::ChestTemplate>(true);
+    if (!chest) {
+        return 0;
+    }
+    if (Engine::Animator* animator = chest->Animator()) {
+        animator->SetTrigger("Explosion");
+    }
+    if (Engine::Camera* camera = chest->Cam()) {
+        camera->targetTexture = std::make_shared<Engine::RenderTexture>(
+            std::max(1, Engine::Application::screenWidth()), std::max(1, Engine::Application::screenHeight()), 24);
+        if (Engine::RawImage* picture = connector()->renderTexture.Get()) {
+            picture->texture = camera->targetTexture;
+            picture->SetEnabled(true);
+        }
+    }
+    if (auto* canvases = Common::Managers::Manager::Get<Common::Managers::CanvasManager>()) {
+        canvases->ShowBackground(false);
+    }
+    return chest->OpeningTime();
+}
+
+void ClaimRewardsState::RemoveChest() {
+    Engine::GameObject* spawned = spawnedTemplate.Get();
+    if (!spawned) {
+        return;
+    }
+    if (ClaimRewardsStateConnector* view = connector()) {
+        if (Engine::RawImage* picture = view->renderTexture.Get()) {
+            picture->texture.reset();
+        }
+    }
+    if (auto* chest = spawned->GetComponentInChildren<Chests::ChestTemplate>(true); chest && chest->Cam()) {
+        chest->Cam()->targetTexture.reset();
+    }
+    Engine::Destroy(spawned);
+    spawnedTemplate.Reset();
+    if (auto* canvases = Common::Managers::Manager::Get<Common::Managers::CanvasManager>()) {
+        canvases->ShowBackground(true);
+    }
 }
 
 Engine::Routine ClaimRewardsState::ShowPanelAfter(double realSeconds) {
@@ -86,12 +139,14 @@ Engine::Routine ClaimRewardsState::ShowPanelAfter(double realSeconds) {
 }
 
 void ClaimRewardsState::Claim() {
+    RemoveChest();
     if (auto* machine = Common::Managers::Manager::Get<Common::Managers::StateMachineManager>()) {
         machine->PopState();
     }
 }
 
 void ClaimRewardsState::FinishState() {
+    RemoveChest();
     NimboUIState::FinishState();
     startParameter.reset();
     if (OnFinish) {
@@ -114,15 +169,17 @@ Engine::GameObject* BuildRewardRowView(Engine::GameObject* parent) {
 }
 
 Engine::GameObject* BuildClaimRewardsStateView(Engine::GameObject* parent) {
-    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 560},
+    auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 500},
                                                    "rewards.title", "Rewards", "rewards.claim", "Claim");
+    // Below the middle, leaving the upper part of the screen to the chest that bursts open.
+    Engine::GetRectTransform(popup.panel)->SetAnchoredPosition({0, -170});
     auto* connector = popup.root->AddComponent<ClaimRewardsStateConnector>();
     Engine::GameObject* chest = ViewLayout::Stretched("ChestView", popup.root);
     chest->transform().SetSiblingIndex(0);
     connector->renderTexture = chest->AddComponent<Engine::RawImage>();
     connector->renderTexture.Get()->raycastTarget = false;
     connector->panel = popup.panel;
-    connector->rewardsParent = ViewLayout::Centered("Rows", popup.content, {620, 0}, {0, 110});
+    connector->rewardsParent = ViewLayout::Centered("Rows", popup.content, {620, 0}, {0, 90});
     connector->returnButton = popup.button;
     return popup.root;
 }

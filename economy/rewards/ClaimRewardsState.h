@@ -65,8 +65,14 @@ public:
     // The row text of a reward: its amount (without rounding), a space and its name.
     static std::string RowText(const Rewards::RewardData& reward);
 
+    // The instantiated chest model while it shows.
+    Engine::Ref<Engine::GameObject> spawnedTemplate;
+
 private:
     Engine::Routine ShowPanelAfter(double realSeconds);
+    // Shows the chest model bursting open through the screen's raw image; answers its opening time.
+    float SpawnChest(const Engine::Prefab& chestTemplate);
+    void RemoveChest();
 
     std::shared_ptr<ClaimRewardsStateStartParameter> startParameter;
 };

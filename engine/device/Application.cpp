@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <random>
 #include <spawn.h>
+#include <sys/socket.h>
 
 extern char** environ;
 
@@ -29,6 +32,31 @@ const std::string& Application::deviceModel() {
 }
 const std::string& Application::graphicsDeviceName() {
     return device().graphicsDeviceName;
+}
+const std::string& Application::productName() {
+    return device().productName;
+}
+const std::string& Application::openedFromNotification() {
+    return device().openedFromNotification;
+}
+NetworkReachability Application::internetReachability() {
+    if (device().reachability) {
+        return *device().reachability;
+    }
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return NetworkReachability::NotReachable;
+    }
+    bool reachable = false;
+    for (const ifaddrs* entry = interfaces; entry && !reachable; entry = entry->ifa_next) {
+        const bool up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
+        const bool loopback = entry->ifa_flags & IFF_LOOPBACK;
+        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                   entry->ifa_addr->sa_family == AF_INET6);
+        reachable = up && !loopback && addressed;
+    }
+    freeifaddrs(interfaces);
+    return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 const std::string& Application::systemLanguage() {
     return device().systemLanguage;

@@ -2,9 +2,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
+
+// How the device reaches the internet, as the phone platforms tell it.
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // What the game may know about the device and the installed application. The runtime's
 // configuration fills it; tests inject their own.
@@ -17,6 +25,7 @@ struct DeviceInfo {
     std::string graphicsDeviceName = "OpenGL";
     std::string systemLanguage = "English";
     std::string identifier = "com.example.crystalarena";
+    std::string productName = "Crystal Arena";
     std::string version = "1.0";
     std::filesystem::path persistentDataPath;
     bool isDevelopmentBuild = false;
@@ -26,6 +35,11 @@ struct DeviceInfo {
     float screenDpi = 96;
     // Screen-sleep setting (Application::NeverSleep, SystemSetting or seconds).
     int sleepTimeout = -2;
+    // The callback data of the local notification that opened the application; empty when it was
+    // not opened from one.
+    std::string openedFromNotification;
+    // The reachability the device reports; none: asked of the machine's network interfaces.
+    std::optional<NetworkReachability> reachability;
     // Where Application::OpenURL hands web addresses (answering whether it took them); empty: the
     // system's opener. Tests install one that records them.
     std::function<bool(const std::string& url)> urlOpener;
@@ -40,6 +54,7 @@ public:
     static const std::string& graphicsDeviceName();
     static const std::string& systemLanguage();
     static const std::string& identifier();
+    static const std::string& productName();
     static const std::string& version();
     static const std::filesystem::path& persistentDataPath();
     static bool isDevelopmentBuild();
@@ -50,6 +65,10 @@ public:
     static int screenWidth();
     static int screenHeight();
     static float screenDpi();
+    static const std::string& openedFromNotification();
+    // The configured reachability, else ReachableViaLocalAreaNetwork while some network interface
+    // other than loopback is up with an address, NotReachable otherwise.
+    static NetworkReachability internetReachability();
     // Screen-sleep setting: a timeout in seconds, or NeverSleep.
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/transform/Transform.h"
 
@@ -85,8 +86,23 @@ void GlSceneRenderer::Draw(int width, int height, const AfterCamera& afterCamera
         }
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // The cameras drawing into textures first, each into its own framebuffer.
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     for (Camera* camera : cameras) {
-        DrawCamera(*camera, afterCamera);
+        if (const RenderTexture* target = camera->targetTexture.get()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, textures_.Framebuffer(*target));
+            glViewport(0, 0, target->width(), target->height());
+            glDepthMask(GL_TRUE);
+            DrawCamera(*camera, afterCamera);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glViewport(0, 0, width, height);
+    for (Camera* camera : cameras) {
+        if (!camera->targetTexture) {
+            DrawCamera(*camera, afterCamera);
+        }
     }
     glBindVertexArray(0);
     glUseProgram(0);
@@ -127,7 +143,9 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const AfterCamera& afterC
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     case Camera::ClearFlags::SolidColor:
-        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+        // A texture keeps the colour's alpha, so what the camera does not cover shows through it.
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                     camera.targetTexture ? camera.backgroundColor.a : 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     case Camera::ClearFlags::Depth:

@@ -16,7 +16,8 @@ struct Matrix4x4;
 
 // Draws the 3-D scene with OpenGL 3.3 core: every enabled camera in ascending depth clears as
 // its flags say and draws what CollectDrawItems gives it, lit by the current light and the
-// active scene's ambient colour, fog and sky. Needs a current context.
+// active scene's ambient colour, fog and sky; the cameras with a target texture draw into it
+// first. Needs a current context.
 class GlSceneRenderer {
 public:
     explicit GlSceneRenderer(GlTextureCache& textures);

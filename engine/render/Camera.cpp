@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/transform/Transform.h"
 
 #include <cmath>
@@ -17,11 +18,11 @@ float Camera::aspect() const {
 }
 
 int Camera::pixelWidth() const {
-    return Application::screenWidth();
+    return targetTexture ? targetTexture->width() : Application::screenWidth();
 }
 
 int Camera::pixelHeight() const {
-    return Application::screenHeight();
+    return targetTexture ? targetTexture->height() : Application::screenHeight();
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

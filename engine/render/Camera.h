@@ -6,11 +6,14 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"
 
+#include <memory>
 #include <optional>
 
 namespace Engine {
 
-// A view of the world onto the whole screen. Camera space is the camera object's space without its
+class RenderTexture;
+
+// A view of the world onto the whole screen (or into its target texture). Camera space is the camera object's space without its
 // scale: left-handed, looking along +Z, Y up. Screen points are pixels from the bottom-left corner;
 // viewport points run from 0 to 1 over the screen. In both, z is the distance in front of the
 // camera along its forward direction.
@@ -33,6 +36,9 @@ public:
     float depth = 0;
     // Layers it draws (bit i: layer i).
     int cullingMask = -1;
+    // Draws into this texture instead of onto the screen, before the cameras of the screen; its
+    // size is then the camera's pixel size.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // Width over height: the screen's, unless set.
     float aspect() const;

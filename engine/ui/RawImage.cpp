@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/Asset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
@@ -13,7 +14,12 @@ void RawImage::Populate(UIDrawList& list, const Color& color, const Vector2& scr
     if (shape.empty()) {
         return;
     }
-    list.Shape(ToScreen(*rt, shape, MaterialUVRect(uvRect), screenOffset), color, texture.get());
+    // A render texture's rows run from the bottom: shown upright by reading it upside down.
+    Rect uv = uvRect;
+    if (dynamic_cast<const RenderTexture*>(texture.get())) {
+        uv = Rect(uvRect.x, 1 - uvRect.y, uvRect.width, -uvRect.height);
+    }
+    list.Shape(ToScreen(*rt, shape, MaterialUVRect(uv), screenOffset), color, texture.get());
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/ReferenceValue.h"
 #include "core/states/StateMachineManager.h"
+#include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/object/GameObject.h"
@@ -67,6 +68,7 @@ void AddMatchScreens(Common::Managers::StateMachineManager& stateMachine, const 
     AddState<Common::GameUI::RateUsState>(states);
     AddState<States::ClaimRerollableChestState>(states);
     AddState<States::ClaimRewardsState>(states);
+    AddState<States::ChestInfoState>(states);
 }
 
 void AddMatchmakingScreen(Common::Managers::StateMachineManager& stateMachine, const DataAssetsManager& registry,

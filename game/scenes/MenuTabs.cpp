@@ -13,6 +13,7 @@
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 
 namespace Game {
@@ -31,6 +32,12 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
     arena->matchmakingState = &Engine::Type::Of<Multi::MatchmakingState>();
     menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
+
+    auto* chests = Engine::GameObject::Create(Engine::Type::Of<MainMenu::ChestsSubstate>().Name(), menu->gameObject())
+                       ->AddComponent<MainMenu::ChestsSubstate>();
+    chests->_Name = "Chests";
+    chests->_TranslationKey = "menu.chests";
+    chests->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ChestsTabIconPath);
 }
 
 } // namespace Game

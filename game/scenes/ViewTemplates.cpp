@@ -2,12 +2,15 @@
 
 #include "ads/crosspromo/icons/CrosspromoIconCreator.h"
 #include "ads/crosspromo/views/CrosspromoIconView.h"
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
 #include "core/screens/LoadingState.h"
 #include "core/screens/views/DummyStateView.h"
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
+#include "economy/chests/ChestInfoState.h"
+#include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +24,7 @@
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChangeNicknameState.h"
+#include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
 #include "ui/popups/SupportState.h"
@@ -41,6 +45,11 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::QuestTabTemplatePath, MainMenu::BuildQuestTabView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChestsSubstate::viewTemplate, MainMenu::BuildChestsSubstateView);
+    Engine::Resources::RegisterPrefab(Chests::ChestSlotTemplatePath, Chests::BuildChestSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::viewTemplate, States::BuildChestInfoStateView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
+    Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
@@ -56,6 +65,9 @@ void RegisterViewTemplates() {
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
+                                      States::BuildWatchXAdsPopUpPictureView);
     using Common::Managers::CrosspromoIconCreator;
     Engine::Resources::RegisterPrefab(CrosspromoIconCreator::TEMPLATE_PATH_IN_RESOURCES,
                                       Common::Managers::BuildCrosspromoIconView);

@@ -45,6 +45,8 @@ public:
     MainSceneMatch() : MainSceneMatch("rooms.invalid:7420") {}
     // With the room server of that address ("host:port").
     explicit MainSceneMatch(const std::string& roomServer) : test(RoomServerConfig(roomServer)) { Open(); }
+    // With that configuration (a game server, a data folder of its own).
+    explicit MainSceneMatch(Engine::RuntimeConfig config) : test(std::move(config)) { Open(); }
 
     static Engine::RuntimeConfig RoomServerConfig(const std::string& roomServer) {
         Engine::RuntimeConfig config;

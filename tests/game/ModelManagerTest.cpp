@@ -118,7 +118,8 @@ TEST_F(ModelManagerTest, AFirstStartSavesTheDefaultsOverlaidByTheBuiltInSettings
 
 // The built-in "Game/settings" is applied over the saved copy at every start, so it carries only
 // the values a build ships on purpose (the declared defaults live in the modules). Whatever it
-// holds must be a declared key of the declared kind.
+// holds must be a declared key of the declared kind, or belong to a family that its module reads
+// without declaring it: the chest tables ("chest.") and the match rewards ("rewards.").
 TEST_F(ModelManagerTest, TheBuiltInSettingsHoldOnlyDeclaredKeysInTheirKinds) {
     auto resource = Engine::Resources::Load<Engine::TextAsset>("Game/settings");
     ASSERT_NE(resource, nullptr);
@@ -127,6 +128,9 @@ TEST_F(ModelManagerTest, TheBuiltInSettingsHoldOnlyDeclaredKeysInTheirKinds) {
     using Type = Common::Model::ModelDescription::ValueType;
     const auto& declared = manager->modelDescription()->GetKeysAndTypes();
     auto expectDeclared = [&](const std::string& key, Type type) {
+        if (key.rfind("chest.", 0) == 0 || key.rfind("rewards.", 0) == 0) {
+            return;
+        }
         auto it = declared.find(key);
         EXPECT_TRUE(it != declared.end() && it->second == type) << key;
     };

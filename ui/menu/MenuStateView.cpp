@@ -116,9 +116,10 @@ GameObject* BuildMenuStateView(GameObject* parent) {
         ViewLayout::Anchored("NicknameText", nicknameArea, {0, 0}, {1, 1}, {68, 0}, {0, 0});
     connector->NicknameText = ViewLayout::AddLabel(nickname, "", 44, Color::white(), TextAnchor::MiddleLeft);
     connector->NicknameText.Get()->fontStyle = Engine::FontStyle::Bold;
-    // A long nickname shrinks to stay within its part of the header.
+    // A long nickname shrinks to stay on one line within its part of the header.
+    connector->NicknameText.Get()->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     connector->NicknameText.Get()->resizeTextForBestFit = true;
-    connector->NicknameText.Get()->resizeTextMinSize = 20;
+    connector->NicknameText.Get()->resizeTextMinSize = 14;
     connector->NicknameText.Get()->resizeTextMaxSize = 44;
     // Both balances between the nickname and the trophies.
     const auto* registry = Common::Managers::Manager::Get<DataAssetsManager>();

@@ -41,8 +41,28 @@ public:
     void FinishState() override {}
 };
 
-using EconomyModel = Testing::ModuleModelManager<Common::Managers::CurrencyModule,
-                                                 Common::Managers::LootModule, Common::Managers::ChestModule>;
+// The economy's settings modules. Its settings leave out the chest and match-reward tables of the
+// game's built-in settings (and its start grant), so that each test states those it reads.
+class EconomyModel : public Testing::ModuleModelManager<Common::Managers::CurrencyModule, Common::Managers::LootModule,
+                                                        Common::Managers::ChestModule> {
+protected:
+    void ConstructModulesAndStartDownload() override {
+        ModuleModelManager::ConstructModulesAndStartDownload();
+        Common::Model::Settings& settings = safeModel()->settings();
+        const auto shipped = Engine::Resources::LoadJson("Game/settings");
+        for (const char* kind : {"strings", "ints"}) {
+            if (!shipped || !shipped->contains(kind)) {
+                continue;
+            }
+            for (const auto& [key, value] : (*shipped)[kind].items()) {
+                if (key.rfind("chest.", 0) == 0 || key.rfind("rewards.", 0) == 0) {
+                    settings.DeleteKey(key);
+                }
+            }
+        }
+        settings.SetInt("currency.hard.start.amount", 0);
+    }
+};
 
 // The economy of the main scene on its settings modules: both currencies (named "Soft" and "Hard"
 // as reward kinds), the chests "Wooden" and "Free" (the free one) with their reward kinds

@@ -13,9 +13,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestRuntime.h"
 
@@ -223,6 +225,40 @@ TEST_F(GlDrawingTest, OverlayCanvasesDrawOverTheScene) {
     const FrameImage& frame = DrawFrame();
     ExpectPixel(frame, Width / 2, Height / 2, {0, 255, 0});
     ExpectPixel(frame, Width / 2 + 40, Height / 2, {255, 0, 0});
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A second camera draws into a texture, far from what the main camera sees; a raw image over the
+// whole screen shows it upright, and where that camera's view is empty its clear colour's alpha
+// lets the scene below show through.
+TEST_F(GlDrawingTest, ACameraDrawsIntoATextureThatARawImageShowsUprightAndSeeThrough) {
+    Place(Primitives::Box({10, 10, 1}), {0, 0, 3}, Flat("wall", Color::blue()));
+    Place(Primitives::Box({1, 1, 1}), {0, -100.5f, 0}, Flat("low", Color::red()));
+    Place(Primitives::Box({1, 1, 1}), {0, -99.5f, 0}, Flat("high", Color::green()));
+    GameObject* eye = GameObject::Create("Texture camera");
+    eye->transform().SetPosition({0, -100, -5});
+    auto* textureCamera = eye->AddComponent<Camera>();
+    textureCamera->clearFlags = Camera::ClearFlags::SolidColor;
+    textureCamera->backgroundColor = Color(0, 0, 0, 0);
+    textureCamera->targetTexture = std::make_shared<RenderTexture>(Width, Height, 24);
+    GameObject* canvasObject = CreateUIObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* shown = CreateUIObject("Shown", canvasObject);
+    RectTransform* rect = GetRectTransform(shown);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    shown->AddComponent<RawImage>()->texture = textureCamera->targetTexture;
+
+    const FrameImage& frame = DrawFrame();
+    ExpectPixel(frame, Width / 2, Height / 2 - 20, {0, 255, 0}); // the high box above
+    ExpectPixel(frame, Width / 2, Height / 2 + 20, {255, 0, 0}); // the low box below
+    ExpectPixel(frame, Width / 2 - 80, 30, {0, 0, 255});         // the wall through the empty texture
 }
 
 } // namespace
