@@ -13,6 +13,7 @@
 #include "engine/log/LogText.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "services/stats/StatsManager.h"
 #include "services/translations/TranslationsManager.h"
 #include "utilities/json/JSONHelper.h"
 
@@ -131,11 +132,19 @@ std::string CrosspromoManager::GetHeaderText() {
 }
 
 CrosspromoShowCallback CrosspromoManager::ShownCallback() {
-    return [] {};
+    return [] {
+        if (StatsManager* stats = Manager::Get<StatsManager>()) {
+            stats->CrosspromoShown();
+        }
+    };
 }
 
 CrosspromoClickCallback CrosspromoManager::ClickedCallback() {
-    return [] {};
+    return [] {
+        if (StatsManager* stats = Manager::Get<StatsManager>()) {
+            stats->CrosspromoClicked();
+        }
+    };
 }
 
 void CrosspromoManager::Remember(const States::State* state) {

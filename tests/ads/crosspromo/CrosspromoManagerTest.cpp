@@ -7,6 +7,7 @@
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "services/stats/StatsManager.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/ads/crosspromo/support/CrosspromoTesting.h"
 #include "tests/services/support/ManagersScene.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ protected:
             ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystalarena";
             model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
             ServicesTesting::AddManager<TranslationsManager>(root);
+            stats = ServicesTesting::AddManager<StatsManager>(root);
             manager = ServicesTesting::AddManager<CrosspromoManager>(root);
             machine = ServicesTesting::AddManager<StateMachineManager>(root);
             menu = Engine::GameObject::Create("Menu", machine->gameObject())->AddComponent<Menu>();
@@ -61,6 +64,7 @@ protected:
     CrosspromoTesting::CrosspromoRuntime run;
     ServicesTesting::TestModelManager* model = nullptr;
     CrosspromoManager* manager = nullptr;
+    StatsManager* stats = nullptr;
     StateMachineManager* machine = nullptr;
     Menu* menu = nullptr;
 };
@@ -100,11 +104,18 @@ TEST_F(CrosspromoManagerTest, TheHeaderIsHandedOutAsOftenAsTheSettingsSayForTheL
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(CrosspromoManager::HeaderCountKey), 3);
 }
 
-TEST_F(CrosspromoManagerTest, IconsGoOnceAnotherScreenIsOnTop) {
+TEST_F(CrosspromoManagerTest, IconsAreCountedInTheStatisticsAndGoOnceAnotherScreenIsOnTop) {
     run.SetUpControllers();
     run.promotion->campaigns = {{"a", 1001, "a.png"}};
     manager->TryToShowIconsAt(menu, {run.Pivot({0.5f, 0.5f})}, {}, 1);
     ASSERT_TRUE(run.Until([&] { return run.Icons().size() == 1; }));
+    auto queued = [&](const std::string& id) {
+        return std::count_if(stats->queued().begin(), stats->queued().end(),
+                             [&](const auto& stat) { return stat->serversideId == id; });
+    };
+    EXPECT_EQ(queued("crosspromoShown"), 1);
+    run.Press({640, 512}, 0.05);
+    ASSERT_TRUE(run.Until([&] { return queued("crosspromoClicked") == 1; }, 60));
     run.Frames(10);
     EXPECT_EQ(run.Icons().size(), 1u);
     machine->PushState<Popup>();
