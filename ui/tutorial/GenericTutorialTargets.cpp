@@ -2,6 +2,7 @@
 // the arrow at its edge and the info panel docked away from it.
 #include "ui/tutorial/GenericTutorial.h"
 
+#include "ads/banners/MoveIfBannerEnabled.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
@@ -143,12 +144,21 @@ void GenericTutorial::SpawnInfoPanel(const TutorialStep& step, const Engine::Rec
         // A target in the upper half: the panel at the bottom; otherwise at the top.
         const bool targetAbove = rect.center().y > static_cast<float>(Engine::Application::screenHeight() / 2);
         const float edge = targetAbove ? 0.0f : 1.0f;
+        // At the top a banner would cover it, so it moves out of the banner's way.
+        auto* banner = panel->GetComponent<Common::Managers::MoveIfBannerEnabled>();
+        if (targetAbove && banner) {
+            banner->SetEnabled(false);
+            Engine::Destroy(banner);
+        }
         place->SetAnchorMin({place->anchorMin().x, edge});
         place->SetAnchorMax({place->anchorMax().x, edge});
         place->SetPivot({0.5f, edge});
         place->SetOffsetMin({0, 0});
         place->SetOffsetMax({0, 0});
         place->SetSizeDelta(size);
+        if (!targetAbove && !banner) {
+            Common::Managers::MoveIfBannerEnabled::Add(panel);
+        }
     }
     if (auto* label = panel->GetComponentInChildren<Common::Managers::TranslateText>(true)) {
         label->defaultText = step.infoDefaultText;

@@ -1,3 +1,4 @@
+#include "ads/banners/MoveIfBannerEnabled.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Asset.h"
 #include "engine/time/Time.h"
@@ -136,6 +137,8 @@ TEST_F(GenericTutorialTest, TapsMoveThroughTheStepsAfterTheirDelaysAndTheLastEnd
     tutorial->tutorialSteps[1].delayBefore = 0.25f;
     tutorial->StartTutorial();
     test.Frame();
+    // Docked at the top, the panel moves out of a banner's way.
+    EXPECT_NE(Child("InfoPanel")->GetComponent<Common::Managers::MoveIfBannerEnabled>(), nullptr);
     Tap();
     test.Frames(25);
     EXPECT_EQ(calls, (std::vector<std::string>{"0init", "0spawn", "0click"}));
@@ -143,8 +146,9 @@ TEST_F(GenericTutorialTest, TapsMoveThroughTheStepsAfterTheirDelaysAndTheLastEnd
     EXPECT_EQ(calls, (std::vector<std::string>{"0init", "0spawn", "0click", "0change", "1init"}));
     test.Frames(16);
     EXPECT_EQ(calls.back(), "1spawn");
-    // A target in the upper half: the panel at the bottom.
+    // A target in the upper half: the panel at the bottom, where no banner comes.
     EXPECT_FLOAT_EQ(Engine::GetRectTransform(Child("InfoPanel"))->WorldBounds().y, 0);
+    EXPECT_EQ(Child("InfoPanel")->GetComponent<Common::Managers::MoveIfBannerEnabled>(), nullptr);
     Tap();
     test.Frames(2);
     EXPECT_EQ(calls.back(), "1change");
