@@ -5,10 +5,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <random>
 #include <spawn.h>
 #include <sys/socket.h>
 
@@ -129,31 +127,6 @@ std::filesystem::path DefaultPersistentDataPath(const std::string& identifier) {
     }
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "share" / identifier;
-}
-
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
-    std::filesystem::path file = folder / "device-id";
-    {
-        std::ifstream in(file);
-        std::string id;
-        if (in && std::getline(in, id) && !id.empty()) {
-            return id;
-        }
-    }
-    std::random_device random;
-    static const char* digits = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i) {
-        id += digits[random() % 16];
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream out(file, std::ios::trunc);
-    out << id << '\n';
-    if (!out) {
-        Log::Warning("The device id could not be kept in " + file.string());
-    }
-    return id;
 }
 
 } // namespace Engine

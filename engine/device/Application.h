@@ -83,7 +83,5 @@ public:
 
 // Default persistent data folder: $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>.
 std::filesystem::path DefaultPersistentDataPath(const std::string& identifier);
-// The id kept in `folder`/device-id, made (random, 128 bits, hex) when missing.
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder);
 
 } // namespace Engine
