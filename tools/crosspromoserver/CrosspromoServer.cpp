@@ -1,8 +1,10 @@
 #include "tools/crosspromoserver/CrosspromoServer.h"
 
+#include "tools/gameserver/HttpServer.h"
+#include "tools/gameserver/Limits.h"
+
 #include <httplib.h>
 
-#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
@@ -61,16 +63,17 @@ CrosspromoServer::CrosspromoServer(ServerOptions options)
     if (!options_.publicUrl.empty() && options_.publicUrl.back() != '/') {
         options_.publicUrl += '/';
     }
-    http_ = std::make_unique<httplib::Server>();
+    namespace Limits = Tools::GameServer::Limits;
+    Tools::GameServer::ConnectionLimits limits;
+    limits.workers = static_cast<size_t>(std::max(1, options_.threads));
+    limits.connections = Limits::defaultConnections;
+    limits.connectionsPerAddress = Limits::defaultConnectionsPerAddress;
+    limits.requestMs = Limits::requestMs;
+    limits.responseMs = Limits::responseMs;
+    limits.framing = {Limits::lineBytes, Limits::headerLines, Limits::headerBytes, maxBodyBytes, 2 * maxBodyBytes};
+    http_ = std::make_unique<Tools::GameServer::HttpServer>(limits, options_.log);
+    // Status line, headers and body leave at once instead of waiting on delayed acknowledgements.
     http_->set_tcp_nodelay(true);
-    const size_t threads = static_cast<size_t>(std::max(1, options_.threads));
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // A client that sends or reads too slowly loses its connection instead of holding a thread.
-    http_->set_read_timeout(clientTimeoutSeconds, 0);
-    http_->set_write_timeout(clientTimeoutSeconds, 0);
-    http_->set_keep_alive_timeout(clientTimeoutSeconds);
-    http_->set_keep_alive_max_count(100);
-    http_->set_payload_max_length(maxBodyBytes);
 }
 
 CrosspromoServer::~CrosspromoServer() {
@@ -78,27 +81,6 @@ CrosspromoServer::~CrosspromoServer() {
 }
 
 void CrosspromoServer::AddRoutes() {
-    const LogSink& log = options_.log;
-    // Checked before any byte of the body is read.
-    http_->set_pre_routing_handler([log](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length")) {
-            const std::string text = request.get_header_value("Content-Length");
-            uint64_t length = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-            if (error != std::errc() || end != text.data() + text.size()) {
-                Refuse(response, "malformed Content-Length");
-            } else if (length > maxBodyBytes) {
-                Refuse(response, "request body too large");
-            }
-        } else if (request.method == "POST") {
-            Refuse(response, "a POST needs a Content-Length");
-        }
-        if (response.status == 400) {
-            log(Loggable(request.method) + " " + Loggable(request.path) + " 400: " + response.body);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
                                                                      httplib::Response& response) {
         if (!response.body.empty()) {
@@ -137,15 +119,10 @@ int CrosspromoServer::Start() {
     if (thread_.joinable()) {
         return port_;
     }
-    if (options_.port == 0) {
-        port_ = http_->bind_to_any_port(options_.address);
-        if (port_ < 0) {
-            throw std::runtime_error("cannot listen on " + options_.address);
-        }
-    } else if (http_->bind_to_port(options_.address, options_.port)) {
-        port_ = options_.port;
-    } else {
-        throw std::runtime_error("cannot listen on " + options_.address + " port " + std::to_string(options_.port));
+    port_ = http_->Bind(options_.address, options_.port, Tools::GameServer::Limits::listenBacklog);
+    if (port_ < 0) {
+        throw std::runtime_error("cannot listen on " + options_.address +
+                                 (options_.port ? " port " + std::to_string(options_.port) : ""));
     }
     publicUrl_ = options_.publicUrl.empty() ? OwnUrl(options_.address, port_) : options_.publicUrl;
     service_ = std::make_unique<PromotionService>(folder_, publicUrl_);

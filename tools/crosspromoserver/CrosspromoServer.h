@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
+namespace Tools::GameServer {
+class HttpServer;
 }
 
 namespace Tools::Crosspromo {
@@ -30,14 +30,15 @@ struct ServerOptions {
 };
 
 // The cross-promotion server over HTTP: JSON-RPC requests posted to "/jsonrpc" (PromotionService),
-// the campaigns' pictures at "pictures/<name>" and what was counted at "counts". Every request is
-// bounded: a body above 16 KiB, a POST without a length, a slow client are refused or cut off.
+// the campaigns' pictures at "pictures/<name>" and what was counted at "counts". Its connections
+// are held as the game server's are (its HttpServer): a request is read whole, within its bounds
+// and deadlines, before a worker answers it, so a body above 16 KiB, a POST without a length or a
+// slow client is refused or cut off without holding a worker.
 // Constructing it reads the campaigns folder (throws std::runtime_error naming the fault); Start
 // binds and serves on a thread of its own until Stop or destruction.
 class CrosspromoServer {
 public:
     static constexpr size_t maxBodyBytes = 16 * 1024;
-    static constexpr int clientTimeoutSeconds = 5;
 
     explicit CrosspromoServer(ServerOptions options);
     ~CrosspromoServer();
@@ -62,7 +63,7 @@ private:
     std::string publicUrl_;
     int port_ = 0;
     std::unique_ptr<PromotionService> service_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Tools::GameServer::HttpServer> http_;
     std::thread thread_;
 };
 
