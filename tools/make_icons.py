@@ -14,7 +14,8 @@
   offer paid by watching an ad;
 - data/UI/Icons/Star.png: a star of the rate-us popup (white, tinted by the popup);
 - data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup;
-- data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open.
+- data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open;
+- data/UI/Icons/Shard.png: weapon shards, a broken blade's piece.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -306,6 +307,15 @@ def soft_circle():
     return picture
 
 
+def shard():
+    picture = Picture()
+    light, dark = shaded((0.70, 0.78, 0.92))
+    picture.paint(in_polygon([(30, 100), (58, 14), (98, 40), (84, 112)]), mix(dark, (0, 0, 0), 0.4))
+    picture.paint(in_polygon([(38, 96), (60, 24), (90, 44), (78, 104)]), vertical_gradient(light, dark, 24, 104))
+    picture.paint(in_polygon([(60, 24), (90, 44), (70, 60)]), mix(light, (1, 1, 1), 0.5))
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -322,6 +332,7 @@ def main():
     pictures["data/UI/Icons/Star.png"] = rating_star()
     pictures["data/UI/Icons/Edit.png"] = pencil()
     pictures["data/UI/Icons/Glow.png"] = soft_circle()
+    pictures["data/UI/Icons/Shard.png"] = shard()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,7 +1,9 @@
 #include "tools/common/ServeUntilStopped.h"
 #include "tools/gameserver/CommandLine.h"
+#include "tools/gameserver/StatsSummary.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 using Tools::GameServer::CommandLine;
@@ -15,6 +17,15 @@ int main(int argc, char** argv) {
     }
     if (line.help) {
         std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    if (line.statsSummary) {
+        try {
+            std::printf("%s", Tools::GameServer::StatisticsSummaryOf(line.options.dataFile).c_str());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "gameserver: %s\n", error.what());
+            return 1;
+        }
         return 0;
     }
     // Made after the signals are blocked (serving starts threads) and gone, its data file closed,

@@ -55,6 +55,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Audio.ClipsManager",
                                                "Common.Audio.MixersManager",
                                                "Gameplay.Audio.MixersManager",
+                                               "Common.Audio.MusicManager",
+                                               "Gameplay.Audio.MusicManager",
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
                                                "PlayerStandingManager",
@@ -65,6 +67,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.TalloSoftCurrencyManager",
                                                "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
+                                               "ItemVInventory.WeaponRarityManager",
                                                "Rankings.RankingsManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
