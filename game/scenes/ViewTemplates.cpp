@@ -27,6 +27,8 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/menu/WeaponCardView.h"
+#include "ui/menu/WeaponSubstate.h"
 #include "ui/popups/SupportState.h"
 #include "ui/popups/UniversalPopupState.h"
 #include "ui/popups/UniversalPopupTemplates.h"
@@ -51,6 +53,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
     Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponSubstate::viewTemplate, MainMenu::BuildWeaponSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponCardTemplatePath, MainMenu::BuildWeaponCardView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);

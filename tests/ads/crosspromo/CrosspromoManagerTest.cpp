@@ -11,7 +11,7 @@
 #include "services/translations/TranslationsManager.h"
 #include "tests/ads/crosspromo/support/CrosspromoTesting.h"
 #include "tests/services/support/ManagersScene.h"
-#include "tests/services/support/TestModelManager.h"
+#include "tests/ads/crosspromo/support/CrosspromoModelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
     CrosspromoManagerTest() {
         ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
             ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystalarena";
-            model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+            model = ServicesTesting::AddManager<CrosspromoTesting::CrosspromoModelManager>(root);
             ServicesTesting::AddManager<TranslationsManager>(root);
             stats = ServicesTesting::AddManager<StatsManager>(root);
             manager = ServicesTesting::AddManager<CrosspromoManager>(root);
@@ -62,7 +62,7 @@ protected:
     }
 
     CrosspromoTesting::CrosspromoRuntime run;
-    ServicesTesting::TestModelManager* model = nullptr;
+    CrosspromoTesting::CrosspromoModelManager* model = nullptr;
     CrosspromoManager* manager = nullptr;
     StatsManager* stats = nullptr;
     StateMachineManager* machine = nullptr;
