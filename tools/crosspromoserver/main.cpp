@@ -1,5 +1,5 @@
-#include "tools/common/ServeUntilStopped.h"
 #include "tools/crosspromoserver/CommandLine.h"
+#include "tools/gameserver/ServeUntilStopped.h"
 
 #include <cstdio>
 #include <memory>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<CrosspromoServer> server;
-    return Tools::ServeUntilStopped(
+    return Tools::GameServer::ServeUntilStopped(
         "crosspromoserver",
         [&] {
             server = std::make_unique<CrosspromoServer>(line.options);

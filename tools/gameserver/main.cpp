@@ -1,5 +1,5 @@
-#include "tools/common/ServeUntilStopped.h"
 #include "tools/gameserver/CommandLine.h"
+#include "tools/gameserver/ServeUntilStopped.h"
 #include "tools/gameserver/StatsSummary.h"
 
 #include <cstdio>
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     // Made after the signals are blocked (serving starts threads) and gone, its data file closed,
     // before "stopped" is printed.
     std::unique_ptr<GameServer> server;
-    return Tools::ServeUntilStopped(
+    return Tools::GameServer::ServeUntilStopped(
         "gameserver",
         [&] {
             server = std::make_unique<GameServer>(line.options);

@@ -7,7 +7,7 @@
 #include <pthread.h>
 #include <string>
 
-namespace Tools {
+namespace Tools::GameServer {
 
 // The life of a server program once its command line is read: SIGINT and SIGTERM blocked before
 // any thread starts (so that every thread inherits the mask and the signals arrive only at the
@@ -40,4 +40,4 @@ inline int ServeUntilStopped(const char* name, const std::function<std::string()
     return 0;
 }
 
-} // namespace Tools
+} // namespace Tools::GameServer
