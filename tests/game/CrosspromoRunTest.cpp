@@ -31,7 +31,7 @@
 // server on loopback: the main menu shows an icon of each sample campaign with its picture (one of
 // them animated), an icon dragged follows the finger and springs back, and the server counts what
 // was shown and tapped.
-namespace {
+namespace CrosspromoRunTests {
 
 using Common::Managers::CrosspromoIconDragger;
 using Common::Managers::StateMachineManager;
@@ -146,4 +146,4 @@ TEST_F(CrosspromoRunTest, TheMenuShowsTheCampaignsAndTheServerCountsShowsAndTaps
     EXPECT_EQ(opened[0].rfind("https://games.example.org/", 0), 0u) << opened[0];
 }
 
-} // namespace
+} // namespace CrosspromoRunTests

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Names that come from outside never lead a kept picture out of the data folder.
-namespace {
+namespace CrosspromoCacheTests {
 
 using Common::Managers::CrosspromoCache;
 
@@ -42,4 +42,4 @@ TEST(CrosspromoCacheTest, KeptFilesStayInTheDataFolder) {
     }
 }
 
-} // namespace
+} // namespace CrosspromoCacheTests

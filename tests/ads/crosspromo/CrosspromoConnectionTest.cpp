@@ -19,7 +19,7 @@
 
 // The requests to the cross-promotion server as they go out, and the download of campaigns with
 // their pictures and container pictures, which are kept in the data folder.
-namespace {
+namespace CrosspromoConnectionTests {
 
 using namespace Common::Managers;
 using CrosspromoTesting::FakePromotion;
@@ -170,4 +170,4 @@ TEST_F(CrosspromoConnectionTest, ABatchDeliversEachCampaignUntilTheFirstThatFail
     EXPECT_EQ(finished, std::vector<bool>{true});
 }
 
-} // namespace
+} // namespace CrosspromoConnectionTests

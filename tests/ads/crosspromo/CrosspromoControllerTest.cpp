@@ -10,7 +10,7 @@
 #include <vector>
 
 // The single icon: one campaign at a time, replaced after a tap (which is reported) and after its X.
-namespace {
+namespace CrosspromoControllerTests {
 
 using namespace Common::Managers;
 using CrosspromoTesting::FakePromotion;
@@ -63,4 +63,4 @@ TEST_F(CrosspromoControllerTest, AMissingPivotOrAControllerNotSetUpIsWarned) {
                                         "Cannot show crosspromo before setting up Crosspromo Controller!"}));
 }
 
-} // namespace
+} // namespace CrosspromoControllerTests

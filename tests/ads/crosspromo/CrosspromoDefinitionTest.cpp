@@ -12,7 +12,7 @@
 // A campaign parsed from the server's reply: each member in its text form, a duration read as a
 // whole or fractional number, and every fault (an error, a missing member, a disabled campaign)
 // giving no campaign.
-namespace {
+namespace CrosspromoDefinitionTests {
 
 using Common::Managers::CrosspromoDefinition;
 using Common::Managers::MultiCrosspromoDefinition;
@@ -88,4 +88,4 @@ TEST(CrosspromoDefinitionTest, ABatchReplyIsReadByIndexAndItsFaultsAreWarnedOnce
                                         "code --> -32601\\nmessage --> no method"}));
 }
 
-} // namespace
+} // namespace CrosspromoDefinitionTests

@@ -20,7 +20,7 @@
 
 // One icon on the screen: sized and fitted, dressed by the container layout, dragged and sprung
 // back, tapped; and built not at all, or removed, when what it needs is missing.
-namespace {
+namespace CrosspromoIconTests {
 
 using namespace Common::Managers;
 using CrosspromoTesting::FakePromotion;
@@ -165,4 +165,4 @@ TEST(RunningCrosspromoInstanceTest, TheClickPageIsOpenedAsAnHttpsAddress) {
     }
 }
 
-} // namespace
+} // namespace CrosspromoIconTests

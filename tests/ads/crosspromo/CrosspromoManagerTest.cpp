@@ -10,7 +10,7 @@
 #include "services/stats/StatsManager.h"
 #include "services/translations/TranslationsManager.h"
 #include "tests/ads/crosspromo/support/CrosspromoTesting.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/ads/crosspromo/support/CrosspromoModelManager.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +35,11 @@ class Menu : public Screen {};
 class Popup : public Screen {};
 } // namespace CrosspromoManagerScreens
 
-namespace {
+namespace CrosspromoManagerTests {
 
 using namespace Common::Managers;
-using namespace CrosspromoManagerScreens;
+using Menu = CrosspromoManagerScreens::Menu;
+using Popup = CrosspromoManagerScreens::Popup;
 using CrosspromoTesting::FakePromotion;
 
 const std::string ContainerRequest =
@@ -47,13 +48,13 @@ const std::string ContainerRequest =
 class CrosspromoManagerTest : public ::testing::Test {
 protected:
     CrosspromoManagerTest() {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystalarena";
-            model = ServicesTesting::AddManager<CrosspromoTesting::CrosspromoModelManager>(root);
-            ServicesTesting::AddManager<TranslationsManager>(root);
-            stats = ServicesTesting::AddManager<StatsManager>(root);
-            manager = ServicesTesting::AddManager<CrosspromoManager>(root);
-            machine = ServicesTesting::AddManager<StateMachineManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystalarena";
+            model = CoreTesting::AddManager<CrosspromoTesting::CrosspromoModelManager>(root);
+            CoreTesting::AddManager<TranslationsManager>(root);
+            stats = CoreTesting::AddManager<StatsManager>(root);
+            manager = CoreTesting::AddManager<CrosspromoManager>(root);
+            machine = CoreTesting::AddManager<StateMachineManager>(root);
             menu = Engine::GameObject::Create("Menu", machine->gameObject())->AddComponent<Menu>();
             Engine::GameObject::Create("Popup", machine->gameObject())->AddComponent<Popup>();
             machine->startingState = menu;
@@ -135,4 +136,4 @@ TEST_F(CrosspromoManagerTest, APlayerWithoutAdsSeesNoIcon) {
     EXPECT_TRUE(run.promotion->Requests().empty());
 }
 
-} // namespace
+} // namespace CrosspromoManagerTests

@@ -21,7 +21,7 @@
 // Several icons from one batch of campaigns: each shown on a free place and reported with its
 // banner, a tap reported and its page opened, a campaign replaced after its duration, and failed
 // batches paced instead of asked again every frame.
-namespace {
+namespace MultiCrosspromoControllerTests {
 
 using namespace Common::Managers;
 using CrosspromoTesting::FakePromotion;
@@ -132,4 +132,4 @@ TEST_F(MultiCrosspromoControllerTest, FailedBatchesArePacedInsteadOfAskedEveryFr
     ASSERT_TRUE(run.Until([&] { return run.Icons().size() == 1; }, 20 * 60));
 }
 
-} // namespace
+} // namespace MultiCrosspromoControllerTests

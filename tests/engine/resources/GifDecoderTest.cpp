@@ -9,7 +9,7 @@
 
 // The decoder shows frames as a viewer does: each composed onto the whole canvas with its
 // placement, transparency and disposal; and it refuses what it cannot show or hold.
-namespace {
+namespace GifDecoderTests {
 
 using Engine::GifDecoder;
 using Engine::GifFrames;
@@ -100,4 +100,4 @@ TEST(GifDecoderTest, WhatCannotBeShownIsRefusedWithItsReason) {
     EXPECT_EQ(gif.frames.size(), 2u);
 }
 
-} // namespace
+} // namespace GifDecoderTests

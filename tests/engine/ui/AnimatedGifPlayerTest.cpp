@@ -20,7 +20,7 @@
 // The player loads a GIF from a file or the web (keeping a downloaded copy), decodes it on its
 // own thread, tells ready or error once on the main thread, then runs its frames into the raw
 // image by their delays in real time.
-namespace {
+namespace AnimatedGifPlayerTests {
 
 using Engine::AnimatedGifPlayer;
 
@@ -160,4 +160,4 @@ TEST_F(AnimatedGifPlayerTest, AFailedDownloadIsAnError) {
     EXPECT_EQ(errors[0], "download failed: HTTP/1.1 404 Not Found");
 }
 
-} // namespace
+} // namespace AnimatedGifPlayerTests

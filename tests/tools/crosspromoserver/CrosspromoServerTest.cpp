@@ -12,7 +12,7 @@
 
 // The server over HTTP on loopback with the sample campaigns: the JSON-RPC requests, the pictures
 // they name and the bounds of every request.
-namespace {
+namespace CrosspromoServerTests {
 
 using Tools::Crosspromo::CrosspromoServer;
 using Json = nlohmann::json;
@@ -101,4 +101,4 @@ TEST(CrosspromoServerCommandLineTest, OptionsAndTheirFaults) {
     EXPECT_EQ(CommandLine::Parse({"--what", "x"}, bad), "unknown option --what");
 }
 
-} // namespace
+} // namespace CrosspromoServerTests

@@ -12,7 +12,7 @@
 
 // The JSON-RPC methods on a folder of four campaigns: a static and an animated one of each tag
 // set, one of them disabled.
-namespace {
+namespace PromotionServiceTests {
 
 using Tools::Crosspromo::CampaignFolder;
 using Tools::Crosspromo::PromotionService;
@@ -184,4 +184,4 @@ TEST(CampaignFolderTest, TheSampleFolderHoldsAnAnimatedCampaign) {
     EXPECT_TRUE(folder.pictures.count("bubble.png"));
 }
 
-} // namespace
+} // namespace PromotionServiceTests

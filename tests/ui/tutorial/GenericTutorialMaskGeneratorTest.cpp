@@ -9,7 +9,7 @@
 // The mask's texture: a quarter of the screen with at least 384 pixels on its short side, dark
 // around a clear target whose edge eases out over a tenth of its short side, or a circle over its
 // larger side; a stretched pixel for the whole-screen shapes.
-namespace {
+namespace GenericTutorialMaskGeneratorTests {
 
 using Shape = GenericTutorial::Shape;
 
@@ -88,4 +88,4 @@ TEST(GenericTutorialMaskGeneratorTest, WholeScreenShapesAreOnePixelStretched) {
               darkPieces[0].First);
 }
 
-} // namespace
+} // namespace GenericTutorialMaskGeneratorTests

@@ -29,7 +29,7 @@
 // A tutorial over a canvas of 1280 x 1024 pixels: each step darkens the screen around its target,
 // lays the tap button over it, docks the info panel away from it and points the arrow at it, and
 // goes on by taps or by its callbacks, in real time.
-namespace {
+namespace GenericTutorialTests {
 
 using Step = GenericTutorial::TutorialStep;
 using Type = GenericTutorial::CallbackType;
@@ -314,4 +314,4 @@ TEST_F(GenericTutorialTest, ThePanelOfATutorialWithASpeakerShowsItsPortraitAndNa
     EXPECT_FALSE(frameShown);
 }
 
-} // namespace
+} // namespace GenericTutorialTests
