@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         return Fail("no rewards screen after the summary");
     }
     shots.Run(2);
-    bool ok = shots.Shot("11-rewards-match.png");
+    bool ok = shots.Shot("12-rewards-match.png");
     shots.Tap(rewards->connector()->returnButton.Get());
 
     auto* chest = shots.Screen<States::ClaimRerollableChestState>();
@@ -200,12 +200,12 @@ int main(int argc, char** argv) {
         return Fail("no after-win chest after a won match");
     }
     shots.Run(1.5);
-    ok = shots.Shot("11-rewards-after-win-chest.png") && ok;
+    ok = shots.Shot("12-rewards-after-win-chest.png") && ok;
     shots.Tap(chest->connector()->rerollButton.Get());
     if (!shots.Screen<States::UniversalPopupState>()) {
         return Fail("the reroll button offered nothing");
     }
-    ok = shots.Shot("12-popup-reroll.png") && ok;
+    ok = shots.Shot("13-popup-reroll.png") && ok;
     States::UniversalPopupState::Close();
     shots.Run(0.5);
     shots.Tap(chest->connector()->claimButton.Get());
@@ -220,23 +220,23 @@ int main(int argc, char** argv) {
     if (!tab || tab->slotsParents.empty()) {
         return Fail("no chests tab");
     }
-    ok = shots.Shot("11-rewards-chests-tab.png") && ok;
+    ok = shots.Shot("12-rewards-chests-tab.png") && ok;
     Chests::ChestSlotRepresentation* slot = tab->slotsParents.front().Get();
     shots.Tap(slot->chestButton.Get());
     shots.Run(65); // a minute of the countdown
-    ok = shots.Shot("11-rewards-chest-opening.png") && ok;
+    ok = shots.Shot("12-rewards-chest-opening.png") && ok;
     shots.Hours(12);
     shots.Run(0.5);
-    ok = shots.Shot("11-rewards-chest-ready.png") && ok;
+    ok = shots.Shot("12-rewards-chest-ready.png") && ok;
     shots.Tap(slot->chestButton.Get());
     rewards = shots.Screen<States::ClaimRewardsState>();
     if (!rewards) {
         return Fail("the ready chest showed no rewards screen");
     }
     shots.Run(0.4);
-    ok = shots.Shot("11-rewards-chest-burst.png") && ok;
+    ok = shots.Shot("12-rewards-chest-burst.png") && ok;
     shots.Run(3);
-    ok = shots.Shot("11-rewards-chest-loot.png") && ok;
+    ok = shots.Shot("12-rewards-chest-loot.png") && ok;
     shots.Tap(rewards->connector()->returnButton.Get());
 
     auto info = std::make_shared<States::ChestInfoStartParameter>();
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     }
     shots.machine()->PushState<States::ChestInfoState>(info);
     shots.Run(1);
-    ok = shots.Shot("11-rewards-chest-contents.png") && ok;
+    ok = shots.Shot("12-rewards-chest-contents.png") && ok;
     if (auto* contents = shots.Screen<States::ChestInfoState>()) {
         shots.Tap(contents->connector()->acceptButton.Get());
     }
@@ -255,13 +255,13 @@ int main(int argc, char** argv) {
     if (!shots.Screen<MainMenu::MenuState>()) {
         return Fail("the chest contents did not close to the menu");
     }
-    ok = shots.Shot("11-rewards-balances.png") && ok; // the header with the loot's coins and gems
+    ok = shots.Shot("12-rewards-balances.png") && ok; // the header with the loot's coins and gems
     shots.Tap(menu->connector()->editNicknameButton.Get());
     if (!shots.Screen<MainMenu::ChangeNicknameState>()) {
         return Fail("the pencil opened no nickname popup");
     }
     shots.Run(0.5);
-    ok = shots.Shot("12-popup-nickname.png") && ok;
+    ok = shots.Shot("13-popup-nickname.png") && ok;
     shots.machine()->PopState();
     shots.Run(0.5);
     shots.machine()->PushState<Common::GameUI::RateUsState>();
@@ -270,6 +270,6 @@ int main(int argc, char** argv) {
         rate && rate->connector()->starsButtons.size() >= 4) {
         shots.Tap(rate->connector()->starsButtons[3].Get()); // four stars
     }
-    ok = shots.Shot("12-popup-rate-us.png") && ok;
+    ok = shots.Shot("13-popup-rate-us.png") && ok;
     return ok ? 0 : 1;
 }
