@@ -150,7 +150,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddCrystalContent(managers, *registry, types, match);
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
-    AddRankings(managers);
+    AddRankings(managers, *registry);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match, transports);
