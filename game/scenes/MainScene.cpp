@@ -38,6 +38,7 @@
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/weapons/WeaponModels.h"
 #include "services/feedback/FeedbackManager.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/StatsManager.h"
@@ -135,6 +136,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
 
     // The game's own services.
     AddManager<WebRequestManager>(managers);
+    AddManager<NicknamesManager>(managers);
     AddManager<Gameplay::ModelManager>(managers);
     auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);

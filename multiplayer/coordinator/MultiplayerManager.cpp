@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "utilities/hashing/Md5Hasher.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ void MultiplayerManager::SetPlayerNickname(const std::string& nickname) {
     Raise<Events::SetNicknameAsk>(this, nickname);
     Engine::PlayerPrefs::SetString(NickNameKey, nickname);
     Engine::PlayerPrefs::Save();
+    if (auto* nicknames = Manager::Get<Common::Managers::NicknamesManager>()) {
+        nicknames->SetNickname(nickname);
+    }
 }
 
 template <class T>
