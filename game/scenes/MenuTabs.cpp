@@ -15,6 +15,7 @@
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
+#include "ui/menu/RankingsSubstate.h"
 
 namespace Game {
 
@@ -38,6 +39,12 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     chests->_Name = "Chests";
     chests->_TranslationKey = "menu.chests";
     chests->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ChestsTabIconPath);
+
+    auto* rankings = Engine::GameObject::Create(Engine::Type::Of<MainMenu::RankingsSubstate>().Name(), menu->gameObject())
+                         ->AddComponent<MainMenu::RankingsSubstate>();
+    rankings->_Name = "Rankings";
+    rankings->_TranslationKey = "menu.rankings";
+    rankings->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::RankingsTabIconPath);
 }
 
 } // namespace Game

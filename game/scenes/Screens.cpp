@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "services/policy/PolicyPopupState.h"
+#include "services/rankings/RankingRewardsState.h"
 #include "ui/colors/ColorManager.h"
 #include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/MenuState.h"
@@ -79,6 +80,7 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
         Engine::Resources::Load<Engine::Prefab>(States::GenericAdPopupTemplatePath)};
     AddNamed<Common::GameUI::SupportState>(states);
     AddNamed<MainMenu::ChangeNicknameState>(states);
+    AddNamed<Rankings::RankingRewardsState>(states);
     AddDeveloperTools(stateMachine);
 }
 

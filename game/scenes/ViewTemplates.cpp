@@ -18,12 +18,15 @@
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/views/PolicyPopupView.h"
+#include "services/rankings/RankingRewardsState.h"
+#include "services/rankings/views/RankingViews.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/menu/RankingsSubstate.h"
 #include "ui/popups/SupportState.h"
 #include "ui/popups/UniversalPopupState.h"
 #include "ui/popups/UniversalPopupTemplates.h"
@@ -31,6 +34,20 @@
 #include "ui/toasts/views/ToasterView.h"
 
 namespace Game {
+
+namespace {
+
+// The rankings tab, its widgets and the ranking-over screen.
+void RegisterRankingsViewTemplates() {
+    Engine::Resources::RegisterPrefab(MainMenu::RankingsSubstate::viewTemplate, MainMenu::BuildRankingsSubstateView);
+    Engine::Resources::RegisterPrefab(Rankings::PlayerInfoBarTemplatePath, Rankings::BuildPlayerInfoBarView);
+    Engine::Resources::RegisterPrefab(Rankings::ScoringRequirementTemplatePath, Rankings::BuildScoringRequirementView);
+    Engine::Resources::RegisterPrefab(Rankings::RewardInfoElementTemplatePath, Rankings::BuildRewardInfoElementView);
+    Engine::Resources::RegisterPrefab(Rankings::RankingRewardsState::viewTemplate,
+                                      Rankings::BuildRankingRewardsStateView);
+}
+
+} // namespace
 
 void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
@@ -61,6 +78,7 @@ void RegisterViewTemplates() {
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    RegisterRankingsViewTemplates();
 }
 
 } // namespace Game

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOne) {
     Open(150);
-    EXPECT_EQ(Menu()->connector()->Buttons.size(), 2u); // the arena and chests tabs
+    EXPECT_EQ(Menu()->connector()->Buttons.size(), Menu()->SubStates().size()); // one button per tab
     EXPECT_EQ(tab->SelectedArena, 1);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Desert");
     EXPECT_TRUE(ArenaPage()->Trophy.Get()->activeSelf());

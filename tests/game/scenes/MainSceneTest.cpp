@@ -40,7 +40,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Managers.CanvasManager",
                                                "Common.Managers.TapjoyManager",
                                                "Common.Managers.StateMachineManager",
-                                               "WebRequestManager",
+                                               "WebRequestManager", "Common.Managers.NicknamesManager",
                                                "Gameplay.ModelManager",
                                                "DataAssetsManager",
                                                "Common.Managers.IronSourceManager",
