@@ -78,6 +78,12 @@ void RegisterViewTemplates() {
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::UniversalPopupState::viewTemplate, States::BuildUniversalPopupStateView);
+    Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
+    Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
+                                      MainMenu::BuildChangeNicknameStateView);
     RegisterRankingsViewTemplates();
 }
 
