@@ -96,6 +96,11 @@ std::string AppOptions::Usage() {
            "                      scripted runs\n"
            "  --screenshot FILE@T save the first frame drawn after T seconds of real time as a PNG file;\n"
            "                      repeatable, needs the window\n"
+           "  --ad-fill           the local ad networks fill every ad request with a test ad drawn by\n"
+           "                      the game (also the setting common.ad.local.fill)\n"
+           "  --opened-from-notification ID\n"
+           "                      start as if the local notification with that callback data (such as\n"
+           "                      retention.7d) had opened the game\n"
            "  --help              this text\n";
 }
 
@@ -172,6 +177,12 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             ScriptedClick click;
             if (!(error = value(text)) && !(error = Click(text, click))) {
                 options.scriptClicks.push_back(click);
+            }
+        } else if (arg == "--ad-fill") {
+            options.adFill = true;
+        } else if (arg == "--opened-from-notification") {
+            if (!(error = value(options.openedFromNotification)) && options.openedFromNotification.empty()) {
+                error = "--opened-from-notification needs the notification's callback data";
             }
         } else if (arg == "--screenshot") {
             ScriptedScreenshot shot;

@@ -49,6 +49,11 @@ struct AppOptions {
     std::optional<int> match;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
+    // The callback data of the local notification the run starts as opened from
+    // (--opened-from-notification ID; empty: not opened from one).
+    std::string openedFromNotification;
+    // The local ad networks fill every request with a test ad (--ad-fill).
+    bool adFill = false;
     // Frames saved by a scripted run (--screenshot FILE@T, repeatable; windowed runs only).
     std::vector<ScriptedScreenshot> screenshots;
 

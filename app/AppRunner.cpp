@@ -48,6 +48,7 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
         config.timeZone = options.timeZone;
     }
     config.device.persistentDataPath = options.dataDir;
+    config.device.openedFromNotification = options.openedFromNotification;
     config.seed = options.seed;
     config.serverUrl = options.serverUrl;
     config.roomServer = options.roomServer;
@@ -87,7 +88,7 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
 
-    Game::RegisterGameContent({.matchArena = options.match});
+    Game::RegisterGameContent({.matchArena = options.match, .adFill = options.adFill});
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);

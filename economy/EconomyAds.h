@@ -6,9 +6,9 @@
 
 namespace Gameplay {
 
-// Shows a rewarded ad for an economy offer (a chest's speed-up or reroll) with the ad tag
-// "Rewarded"; onDone is told whether the ad was watched to its end. An ad that cannot be shown
-// calls nothing, so the offer stays open and nothing is paid.
+// Shows a rewarded ad for an economy offer (a chest's speed-up or reroll) through the rewarded-ad
+// service, with the ad tag "Rewarded"; onDone is told whether the ad was watched to its end. An ad
+// that cannot be shown pays nothing and leaves the offer open.
 void ShowRewardedAdFor(Common::Managers::AdReason reason, std::function<void(bool watched)> onDone);
 
 } // namespace Gameplay

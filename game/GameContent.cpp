@@ -3,10 +3,11 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/GameLayers.h"
 #include "game/GameScreenServices.h"
+#include "game/StatsPayloadNames.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/MainScene.h"
-#include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/ViewTemplates.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/weapons/SpecialAttackTemplates.h"
 
 namespace Game {
@@ -21,6 +22,7 @@ void RegisterGameContent(const StartOptions& start) {
     // Before the main scene, whose weapon skills load them.
     Weapons::SpecialAttackTemplates::Register();
     GameScreenServices::Install();
+    StatsPayloadNames::Install();
 }
 
 } // namespace Game

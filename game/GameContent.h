@@ -5,9 +5,12 @@
 namespace Game {
 
 // How a run starts: through the loading screen and the main menu (the default), or straight
-// into a match against the bot in the arena of that index (--match).
+// into a match against the bot in the arena of that index (--match); with the local ad networks'
+// fill mode or not.
 struct StartOptions {
     std::optional<int> matchArena;
+    // The local ad networks fill every request with a test ad (--ad-fill, LocalAdFill).
+    bool adFill = false;
 };
 
 // Registers the game's scenes (the boot and main scenes and the arenas) and view templates with

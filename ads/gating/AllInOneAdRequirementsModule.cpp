@@ -100,11 +100,13 @@ AllInOneAdRequirementsModule::PlayTimeRule(const RequirementsConfig& config) {
         return {false, "Wants to wait for the ad, but there's no TotalPlaytimeManager found!"};
     }
     const float play = playtime->GetTotalPlaytime();
-    const int needed =
-        shown == 0 ? config.firstTime : config.firstTime + config.nextTimeDelayAddition * shown + lastTime;
-    if (static_cast<float>(needed) < play) {
-        Engine::PlayerPrefs::SetInt(shownKey, shown + 1);
-        Engine::PlayerPrefs::SetInt(timeKey, static_cast<int>(play));
+    // In 64 bits: the counts and times come from the store and may be anything.
+    const int64_t needed = shown == 0 ? int64_t{config.firstTime}
+                                      : int64_t{config.firstTime} + int64_t{config.nextTimeDelayAddition} * shown +
+                                            lastTime;
+    if (static_cast<double>(needed) < play) {
+        Engine::PlayerPrefs::AddToInt(shownKey, 1);
+        Engine::PlayerPrefs::SetInt(timeKey, TotalPlaytimeManager::StoredSeconds(play));
         return {true, ""};
     }
     return {false, "Have to wait for new ad. Next ad in: " +

@@ -12,6 +12,7 @@ const std::string keySimplifiedTapjoy = "common.ad.settings.simplified.tapjoy";
 const std::string keyCrosspromoAnimatorIndex = "common.crosspromo.animator.index";
 const std::string keyInterstitialInsteadOfRewarded = "common.ad.show.interstitial.instead.of.rewarded";
 const std::string keyRewardedWithInterstitial = "common.ad.rewarded.with.interstitial";
+const std::string keyLocalFill = "common.ad.local.fill";
 } // namespace
 
 void CommonAdSettingsModule::FillModelDescription(Common::Model::ModelDescription& descriptions) {
@@ -22,6 +23,7 @@ void CommonAdSettingsModule::FillModelDescription(Common::Model::ModelDescriptio
     descriptions.AddDescription(keyCrosspromoAnimatorIndex, int32_t{0});
     descriptions.AddDescription(keyInterstitialInsteadOfRewarded, false);
     descriptions.AddDescription(keyRewardedWithInterstitial, false);
+    descriptions.AddDescription(keyLocalFill, false);
 }
 
 int32_t CommonAdSettingsModule::GetCrosspromoHeadersCountLimit() const {
@@ -38,6 +40,9 @@ int32_t CommonAdSettingsModule::GetCrosspromoAnimatorIndex() const {
 }
 bool CommonAdSettingsModule::ShowInterstitialInsteadOfRewarded() const {
     return settings()->GetBool(keyInterstitialInsteadOfRewarded);
+}
+bool CommonAdSettingsModule::UsesLocalFill() const {
+    return settings()->GetBool(keyLocalFill);
 }
 
 } // namespace Common::Managers

@@ -19,6 +19,9 @@ public:
     bool UsesSimplifiedTapjoyTags() const;
     int32_t GetCrosspromoAnimatorIndex() const;
     bool ShowInterstitialInsteadOfRewarded() const;
+    // "common.ad.local.fill": the local ad networks of builds without an ad network fill every
+    // request with a test ad (LocalAdFill).
+    bool UsesLocalFill() const;
 };
 
 } // namespace Common::Managers

@@ -1,5 +1,6 @@
 #include "ads/gating/GlobalBannerModule.h"
 
+#include "ads/banners/MoveIfBannerEnabled.h"
 #include "core/connection/PlayerSession.h"
 #include "engine/random/Random.h"
 
@@ -13,6 +14,12 @@ const std::string keyProbability = "global.banner.probability";
 void GlobalBannerModule::FillModelDescription(Common::Model::ModelDescription& descriptions) {
     descriptions.AddDescription(keyMinSessions, int32_t{0});
     descriptions.AddDescription(keyProbability, 1.0f);
+}
+
+void GlobalBannerModule::OnModelDownloaded() {
+    if (settings()->GetFloat(keyProbability) == 0) {
+        MoveIfBannerEnabled::BannerDisabled();
+    }
 }
 
 bool GlobalBannerModule::BannerEnabled(const std::string& state) const {

@@ -11,7 +11,9 @@ namespace Common::Managers {
 class GlobalBannerModule : public Common::Model::ModelModule {
 public:
     void FillModelDescription(Common::Model::ModelDescription& descriptions) override;
-    void OnModelDownloaded() override {}
+    // A downloaded "global.banner.probability" of 0 switches the banner layout off for the run
+    // (MoveIfBannerEnabled::BannerDisabled).
+    void OnModelDownloaded() override;
 
     // The screen's switch "banner.enabled." + its ad context: a stored bool true or the text "1"
     // (absent means off).

@@ -14,6 +14,9 @@ public:
 
     // The stored whole seconds; trails the running total by up to one checking period.
     float GetTotalPlaytime() const;
+    // Seconds as the store keeps them: whole, within the range of int (a played time read from a
+    // store can be anything, and a float past that range has no int).
+    static int StoredSeconds(double seconds);
 
 protected:
     void Init() override {}

@@ -3,6 +3,7 @@
 #include "ads/networks/LocalOfferwallService.h"
 #include "ads/networks/PerGameKey.h"
 #include "engine/log/Log.h"
+#include "services/stats/StatsManager.h"
 
 namespace Common::Managers {
 
@@ -82,9 +83,23 @@ bool TapjoyManager::ShowPlacement(const std::string& placementId) {
         }
         return false;
     }
+    TrackAdShown();
     Offerwall().ShowContent(placement);
     Offerwall().RequestContent(placement);
+    TrackAdShownSuccess();
     return true;
+}
+
+void TapjoyManager::TrackAdShown() {
+    if (auto* stats = Manager::Get<StatsManager>()) {
+        stats->AdShown();
+    }
+}
+
+void TapjoyManager::TrackAdShownSuccess() {
+    if (auto* stats = Manager::Get<StatsManager>()) {
+        stats->AdShownSuccessBasedOnCallbacks("tapjoy");
+    }
 }
 
 void TapjoyManager::OnConnectSuccess() {

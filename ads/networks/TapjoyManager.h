@@ -36,6 +36,9 @@ public:
     // only when content was shown. An unknown placement is defined (its content requested) and
     // the answer is false.
     bool ShowPlacement(const std::string& placementId);
+    // The analytics records of a shown placement: "shownAd", then its success by callback.
+    static void TrackAdShown();
+    static void TrackAdShownSuccess();
 
 protected:
     void Init() override {}

@@ -1,6 +1,8 @@
 #include "ads/waterfall/WaterfallDecryptionKey.h"
 
 #include "engine/device/Application.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/DataFolderFiles.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -24,7 +26,13 @@ std::string WaterfallDecryptionKey::Read() {
     if (const char* value = std::getenv(environmentVariable); value != nullptr && *value != '\0') {
         return Trimmed(value);
     }
-    std::ifstream file(Engine::Application::persistentDataPath() / fileName, std::ios::binary);
+    const auto path = Engine::Application::persistentDataPath() / fileName;
+    // A pipe in its place would hold the start up for ever.
+    if (auto what = Engine::NotARegularFile(path)) {
+        Engine::Log::Warning("The waterfall key " + path.string() + " is " + *what + ", not a file; it is not read");
+        return {};
+    }
+    std::ifstream file(path, std::ios::binary);
     return Trimmed(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 

@@ -9,7 +9,7 @@ int PlayerSession::GetSessionNo() {
 }
 
 void PlayerSession::IncrementSessionNo() {
-    Engine::PlayerPrefs::SetInt(SESSION_NO_ID, GetSessionNo() + 1);
+    Engine::PlayerPrefs::AddToInt(SESSION_NO_ID, 1);
 }
 
 } // namespace Common::Utils

@@ -210,7 +210,7 @@ void ChestManager::OpenChestSlot(ChestSlot& slot) {
     Bus::Instance().RaiseEvent<Events::ChestOpenedStatEvent>(
         std::make_shared<const Events::ChestOpenedStatEvent>(
             Events::ChestOpenedStatFields{.ChestID = chest ? chest->AssetName() : std::string()},
-            Events::CurrencyFigures{.Silver = balances.soft, .Gold = balances.hard}),
+            balances.Figures()),
         this, Bus::EventLifeTime::OneTime);
     // The slot may be the last owner of itself: keep it alive until the lists are done with it.
     const ChestSlot* opened = &slot;

@@ -147,7 +147,7 @@ void ClaimRerollableChestState::Claim() {
             Events::ChestReceivedStatFields{.GameID = gameId,
                                             .ChestID = currentChest ? currentChest->AssetName() : std::string(),
                                             .Reroll = rerolled},
-            Events::CurrencyFigures{.Silver = balances.soft, .Gold = balances.hard}),
+            balances.Figures()),
         this, Bus::EventLifeTime::OneTime);
     if (auto* chests = Manager::Get<Chests::ChestManager>(); chests && currentChest) {
         chests->TryAddChest(currentChest, false);

@@ -6,6 +6,7 @@
 #include "economy/currencies/HardCurrencyManager.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "services/stats/StatsManager.h"
 
 #include <cmath>
 #include <limits>
@@ -58,6 +59,9 @@ void CurrencyModule::OnModelDownloaded() {
     // once for the data folder whatever the run does after it.
     Engine::PlayerPrefs::SetInt(StartGrantKey, 1);
     hard->OnCurrencyAmountChange(amount);
+    if (auto* stats = Manager::Get<StatsManager>()) {
+        stats->CurrencyReceived("hard", hard->GetCurrencyAmount(), amount, "initial");
+    }
 }
 
 int CurrencyModule::SoftCurrencyPerAd(int level) const {

@@ -1,9 +1,11 @@
 #include "economy/currencies/HardCurrencyManager.h"
 
 #include "core/model/AbstractModelManager.h"
+#include "economy/currencies/CurrencyAdOffers.h"
 #include "economy/currencies/CurrencyModule.h"
 #include "economy/currencies/DeveloperKeys.h"
 #include "engine/log/Log.h"
+#include "services/stats/StatsManager.h"
 
 namespace Gameplay {
 
@@ -49,10 +51,25 @@ bool HardCurrencyManager::TryToBuySomething(const std::string& key, int32_t defa
         RefusePrice(key, cost);
         return false;
     }
-    if (balance.Value() < cost) {
+    if (balance.Value() < cost || !balance.Change(-cost)) {
         return false;
     }
-    return balance.Change(-cost);
+    Report(key, cost);
+    return true;
+}
+
+void HardCurrencyManager::Report(const std::string& itemId, int32_t price) const {
+    if (auto* stats = Manager::Get<Common::Managers::StatsManager>()) {
+        stats->ItemBoughtWithCurrency(itemId, 1, "hard", balance.Value(), -price);
+    }
+}
+
+bool HardCurrencyManager::CanGetMoreCurrencyForAd() const {
+    return CurrencyAdOffers::CanGetHardCurrencyForAd();
+}
+
+void HardCurrencyManager::GetMoreCurrencyForAd(bool decrementStock) {
+    CurrencyAdOffers::OfferHardCurrencyForAd(decrementStock);
 }
 
 void HardCurrencyManager::TryToBuySomething(int32_t price, const std::function<void()>& onSuccess,
@@ -61,6 +78,9 @@ void HardCurrencyManager::TryToBuySomething(int32_t price, const std::function<v
     if (price < 0) {
         RefusePrice(itemId.empty() ? std::string("a purchase") : itemId, price);
     } else if (CanIBuyThis(price) && balance.Change(-price)) {
+        if (!itemId.empty()) {
+            Report(itemId, price);
+        }
         if (onSuccess) {
             onSuccess();
         }

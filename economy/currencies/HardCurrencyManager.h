@@ -50,6 +50,10 @@ public:
     void GetMoreCurrency() override;
     // Stores max(value, 0) as the balance without telling anyone.
     void SaveHardCurrency(int32_t value) { balance.Set(value); }
+    // Hard currency for a watched ad: offered when "free.hc.enabled" is 1 and its ad stock has a
+    // unit; the watch-ads popup pays "currency.hard.per.ad", using up a unit when decrementStock.
+    bool CanGetMoreCurrencyForAd() const;
+    void GetMoreCurrencyForAd(bool decrementStock);
 
 protected:
     void Init() override;
@@ -57,6 +61,9 @@ protected:
     void Update() override;
 
 private:
+    // Reports a purchase to analytics.
+    void Report(const std::string& itemId, int32_t price) const;
+
     CurrencyBalance balance{PREFS_KEY_HC, "hard"};
 };
 

@@ -2,9 +2,11 @@
 
 #include "core/model/AbstractModelManager.h"
 #include "economy/EconomyToast.h"
+#include "economy/currencies/CurrencyAdOffers.h"
 #include "economy/currencies/CurrencyModule.h"
 #include "economy/currencies/DeveloperKeys.h"
 #include "engine/log/Log.h"
+#include "services/stats/StatsManager.h"
 
 namespace Gameplay {
 
@@ -72,10 +74,13 @@ bool TalloSoftCurrencyManager::TryToBuySomething(const std::string& key, int32_t
         RefusePrice(key, cost);
         return false;
     }
-    if (balance.Value() < cost) {
+    if (balance.Value() < cost || !balance.Change(-cost)) {
         return false;
     }
-    return balance.Change(-cost);
+    if (auto* stats = Manager::Get<Common::Managers::StatsManager>()) {
+        stats->ItemBoughtWithCurrency(key, 1, "soft", balance.Value(), -cost);
+    }
+    return true;
 }
 
 int32_t TalloSoftCurrencyManager::GetPrice(const std::string& key, int32_t defaultPrice) const {
@@ -87,7 +92,9 @@ void TalloSoftCurrencyManager::GetMoreCurrency() {
     if (openShopTab && openShopTab()) {
         return;
     }
-    ShowEconomyToast("currency.soft.not.enough", "Not enough coins");
+    if (!CurrencyAdOffers::OfferCoinsForAd()) {
+        ShowEconomyToast("currency.soft.not.enough", "Not enough coins");
+    }
 }
 
 } // namespace Gameplay

@@ -9,7 +9,7 @@ namespace Gameplay {
 
 // The soft currency (coins): the balance stored under "sc.value", spending at configured prices
 // ("currency.soft.price." + key), and the way to more coins: the shop tab where coins are bought
-// while the main menu is the screen.
+// while the main menu is the screen, otherwise coins for an ad (CurrencyAdOffers).
 class TalloSoftCurrencyManager : public AbstractSoftCurrencyManager {
 public:
     static constexpr const char* PREFS_KEY_SC = "sc.value";

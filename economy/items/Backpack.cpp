@@ -44,9 +44,16 @@ struct BackpackItemWrapper {
 // Where a stored text that cannot be read is kept, so that the next write does not lose it.
 constexpr const char* UnreadableKey = "jocker.json.unreadable";
 
-int32_t CountOf(const std::vector<Backpack::BackpackItem>& stacks,
+// Counts come from the store and may be anything: their sums are made in 64 bits and kept
+// within the range of int32_t.
+int32_t Saturated(int64_t count) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int64_t CountOf(const std::vector<Backpack::BackpackItem>& stacks,
                 const std::function<bool(const Backpack::BackpackItem&)>& predicate) {
-    int32_t count = 0;
+    int64_t count = 0;
     for (const auto& stack : stacks) {
         if (predicate(stack)) {
             count += stack.count;
@@ -154,7 +161,10 @@ int32_t Backpack::GetAvailablePlace(const ItemType* itemType, bool withJockerSlo
 void Backpack::Place(std::vector<BackpackItem>& stacks, const std::shared_ptr<ItemType>& itemType, int32_t level,
                      const std::string& itemId) {
     const BackpackItem unit{itemType, level, itemId, 1};
-    auto same = std::find_if(stacks.begin(), stacks.end(), [&](const BackpackItem& stack) { return stack.Equals(unit); });
+    // A stack as full as a count can be (a stored one may be) leaves the unit to a new stack.
+    auto same = std::find_if(stacks.begin(), stacks.end(), [&](const BackpackItem& stack) {
+        return stack.Equals(unit) && stack.count < std::numeric_limits<int32_t>::max();
+    });
     if (same != stacks.end()) {
         ++same->count;
     } else {
@@ -210,15 +220,15 @@ bool Backpack::TryTakeItem(const ItemType* itemType, int32_t level, const std::s
 
 int32_t Backpack::GetItemsCount(const std::function<bool(const ItemType*)>& typePredicate,
                                 const std::function<bool(const BackpackItem&)>& itemPredicate) const {
-    int32_t count = 0;
+    int64_t count = 0;
     for (const auto& [type, stacks] : typedSlots) {
         if (typePredicate(type)) {
             count += CountOf(stacks, itemPredicate);
         }
     }
-    return count + CountOf(jockerSlot, [&](const BackpackItem& stack) {
-               return typePredicate(stack.type.get()) && itemPredicate(stack);
-           });
+    return Saturated(count + CountOf(jockerSlot, [&](const BackpackItem& stack) {
+                         return typePredicate(stack.type.get()) && itemPredicate(stack);
+                     }));
 }
 
 int32_t Backpack::GetItemsCount() const {

@@ -63,10 +63,12 @@ void ClaimRewardsState::StartState(std::shared_ptr<Common::Managers::States::Sta
         if (!reward || !reward->RewardType()) {
             continue;
         }
-        if (std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(reward->RewardType())) {
-            reward->Init(reward->RewardType(), reward->Amount() * startParameter->currencyMultiplier);
+        if (!startParameter->claimed) {
+            if (std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(reward->RewardType())) {
+                reward->Init(reward->RewardType(), reward->Amount() * startParameter->currencyMultiplier);
+            }
+            reward->Claim();
         }
-        reward->Claim();
         if (!itemTemplate || !view->rewardsParent.Get()) {
             continue;
         }

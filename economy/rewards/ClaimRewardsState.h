@@ -30,6 +30,8 @@ public:
     std::shared_ptr<Engine::Prefab> templateToSpawn;
     // Scales the currency rewards (the weapon's multiplier for match rewards).
     float currencyMultiplier = 1;
+    // The rewards were granted already (a match's, at its decision): the screen only lists them.
+    bool claimed = false;
 };
 
 class ClaimRewardsStateConnector : public Common::Managers::States::UI::UIConnector {
@@ -41,8 +43,9 @@ public:
 };
 
 // The claim-rewards screen: grants a list of rewards at once (a currency reward first scaled by
-// the multiplier, the record itself changed) and lists each with its picture, its amount and its
-// name, after a chest's 3-D model has burst open when there is one. It closes from its button.
+// the multiplier, the record itself changed; a list granted already is only shown) and lists each
+// with its picture, its amount and its name, after a chest's 3-D model has burst open when there
+// is one. It closes from its button.
 class ClaimRewardsState : public NimboUIState<ClaimRewardsStateConnector> {
 public:
     static constexpr const char* viewTemplate = "Connectors/ClaimRewardsStateConnector";

@@ -4,9 +4,10 @@
 #include "engine/runtime/Runtime.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <random>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
+#include <sys/socket.h>
 
 extern char** environ;
 
@@ -28,6 +29,31 @@ const std::string& Application::deviceModel() {
 }
 const std::string& Application::graphicsDeviceName() {
     return device().graphicsDeviceName;
+}
+const std::string& Application::productName() {
+    return device().productName;
+}
+const std::string& Application::openedFromNotification() {
+    return device().openedFromNotification;
+}
+NetworkReachability Application::internetReachability() {
+    if (device().reachability) {
+        return *device().reachability;
+    }
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return NetworkReachability::NotReachable;
+    }
+    bool reachable = false;
+    for (const ifaddrs* entry = interfaces; entry && !reachable; entry = entry->ifa_next) {
+        const bool up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
+        const bool loopback = entry->ifa_flags & IFF_LOOPBACK;
+        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                   entry->ifa_addr->sa_family == AF_INET6);
+        reachable = up && !loopback && addressed;
+    }
+    freeifaddrs(interfaces);
+    return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 const std::string& Application::systemLanguage() {
     return device().systemLanguage;
@@ -94,31 +120,6 @@ std::filesystem::path DefaultPersistentDataPath(const std::string& identifier) {
     }
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "share" / identifier;
-}
-
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
-    std::filesystem::path file = folder / "device-id";
-    {
-        std::ifstream in(file);
-        std::string id;
-        if (in && std::getline(in, id) && !id.empty()) {
-            return id;
-        }
-    }
-    std::random_device random;
-    static const char* digits = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i) {
-        id += digits[random() % 16];
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream out(file, std::ios::trunc);
-    out << id << '\n';
-    if (!out) {
-        Log::Warning("The device id could not be kept in " + file.string());
-    }
-    return id;
 }
 
 } // namespace Engine

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
+
+// How the device reaches the internet, as the phone platforms tell it.
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // What the game may know about the device and the installed application. The runtime's
 // configuration fills it; tests inject their own.
@@ -16,6 +24,7 @@ struct DeviceInfo {
     std::string graphicsDeviceName = "OpenGL";
     std::string systemLanguage = "English";
     std::string identifier = "com.example.crystalarena";
+    std::string productName = "Crystal Arena";
     std::string version = "1.0";
     std::filesystem::path persistentDataPath;
     bool isDevelopmentBuild = false;
@@ -25,6 +34,11 @@ struct DeviceInfo {
     float screenDpi = 96;
     // Screen-sleep setting (Application::NeverSleep, SystemSetting or seconds).
     int sleepTimeout = -2;
+    // The callback data of the local notification that opened the application; empty when it was
+    // not opened from one.
+    std::string openedFromNotification;
+    // The reachability the device reports; none: asked of the machine's network interfaces.
+    std::optional<NetworkReachability> reachability;
 };
 
 // Static view of the running application and device.
@@ -36,6 +50,7 @@ public:
     static const std::string& graphicsDeviceName();
     static const std::string& systemLanguage();
     static const std::string& identifier();
+    static const std::string& productName();
     static const std::string& version();
     static const std::filesystem::path& persistentDataPath();
     static bool isDevelopmentBuild();
@@ -46,6 +61,10 @@ public:
     static int screenWidth();
     static int screenHeight();
     static float screenDpi();
+    static const std::string& openedFromNotification();
+    // The configured reachability, else ReachableViaLocalAreaNetwork while some network interface
+    // other than loopback is up with an address, NotReachable otherwise.
+    static NetworkReachability internetReachability();
     // Screen-sleep setting: a timeout in seconds, or NeverSleep.
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
@@ -59,7 +78,5 @@ public:
 
 // Default persistent data folder: $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>.
 std::filesystem::path DefaultPersistentDataPath(const std::string& identifier);
-// The id kept in `folder`/device-id, made (random, 128 bits, hex) when missing.
-std::string LoadOrCreateDeviceId(const std::filesystem::path& folder);
 
 } // namespace Engine

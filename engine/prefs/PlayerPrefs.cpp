@@ -1,6 +1,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -24,6 +28,13 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Store().SetInt(key, value);
+}
+int PlayerPrefs::AddToInt(const std::string& key, int amount, int defaultValue) {
+    const int64_t sum = int64_t{Store().GetInt(key, defaultValue)} + amount;
+    const int kept = static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    Store().SetInt(key, kept);
+    return kept;
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Store().SetFloat(key, value);

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataFolderFiles.h"
 
 #include <bit>
 #include <cstdint>
@@ -261,8 +262,17 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::Open() {
     std::error_code error;
-    if (std::filesystem::is_directory(file_, error)) {
-        throw OpenError(file_, "it is a folder", true);
+    // Looked at before SQLite opens anything: opening a pipe would wait for a writer for ever.
+    if (auto what = NotARegularFile(file_)) {
+        throw OpenError(file_, "it is " + *what, true);
+    }
+    for (const auto& [suffix, name] : {std::pair{"-wal", "write-ahead log"}, std::pair{"-shm", "shared-memory index"},
+                                       std::pair{"-journal", "journal"}}) {
+        std::filesystem::path sidecar = file_;
+        sidecar += suffix;
+        if (auto what = NotARegularFile(sidecar)) {
+            throw OpenError(file_, std::string("its ") + name + " is " + *what, true);
+        }
     }
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), error);

@@ -20,7 +20,8 @@ namespace Engine {
 class PreferenceStore {
 public:
     // Why a store file could not be opened. `damaged()`: the file is there but holds no store this
-    // code can read (not a database, corrupt, a folder, a table of other columns); otherwise it
+    // code can read (not a database, corrupt, a table of other columns, not a regular file, or with
+    // a write-ahead log, journal or shared-memory index that is none); otherwise it
     // could not be reached or written (no access, full disk, busy).
     class OpenError : public std::runtime_error {
     public:
@@ -137,6 +138,10 @@ public:
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
+    // Adds `amount` to the stored whole number (`defaultValue` when there is none) and stores the
+    // sum, kept within the range of int instead of wrapping: a counter read from a store can hold
+    // anything. Answers the sum.
+    static int AddToInt(const std::string& key, int amount, int defaultValue = 0);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);

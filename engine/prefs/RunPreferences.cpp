@@ -1,8 +1,8 @@
 #include "engine/prefs/RunPreferences.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataFolderFiles.h"
 
-#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -11,34 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Stamp(std::chrono::system_clock::time_point now) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     fs::path result = path;
     result += suffix;
     return result;
 }
 
-// Renames `path` to a free name made of it, ".damaged-" and the stamp; answers the new name.
-fs::path KeepAside(const fs::path& path, std::chrono::system_clock::time_point now, std::error_code& error) {
-    const std::string base = ".damaged-" + Stamp(now);
-    fs::path aside = WithSuffix(path, base);
-    for (int n = 2; fs::exists(fs::symlink_status(aside)); ++n) {
-        aside = WithSuffix(path, base + "-" + std::to_string(n));
-    }
-    fs::rename(path, aside, error);
-    return aside;
+bool Present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 // Moves a store file aside with its write-ahead log and journal, which belong to it and would be
-// applied to a fresh store of the same name; the shared-memory index is rebuilt from the log.
+// applied to a fresh store of the same name, whatever each of them is (a link to nothing too). The
+// shared-memory index is rebuilt from the log: a regular one is deleted, anything else kept aside.
 fs::path KeepStoreAside(const fs::path& file, std::chrono::system_clock::time_point now,
                         std::error_code& error) {
     const fs::path aside = KeepAside(file, now, error);
@@ -46,13 +32,17 @@ fs::path KeepStoreAside(const fs::path& file, std::chrono::system_clock::time_po
         return aside;
     }
     for (const char* sidecar : {"-wal", "-journal"}) {
-        std::error_code ignored;
-        if (fs::exists(WithSuffix(file, sidecar), ignored)) {
+        if (Present(WithSuffix(file, sidecar))) {
             fs::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar), error);
         }
     }
-    std::error_code ignored;
-    fs::remove(WithSuffix(file, "-shm"), ignored);
+    const fs::path index = WithSuffix(file, "-shm");
+    if (NotARegularFile(index)) {
+        fs::rename(index, WithSuffix(aside, "-shm"), error);
+    } else {
+        std::error_code ignored;
+        fs::remove(index, ignored);
+    }
     return aside;
 }
 

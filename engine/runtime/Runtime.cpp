@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/device/DeviceId.h"
 #include "engine/log/Log.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/object/Component.h"
@@ -61,7 +62,8 @@ Runtime::Runtime(RuntimeConfig config)
         // First: it moves a data folder that is a file out of the way.
         preferences_ = OpenRunPreferences(config_.device.persistentDataPath, clock().UtcNow());
         if (config_.device.deviceUniqueIdentifier.empty()) {
-            config_.device.deviceUniqueIdentifier = LoadOrCreateDeviceId(config_.device.persistentDataPath);
+            config_.device.deviceUniqueIdentifier =
+                LoadOrCreateDeviceId(config_.device.persistentDataPath, clock().UtcNow());
         }
     } else {
         if (config_.device.deviceUniqueIdentifier.empty()) {

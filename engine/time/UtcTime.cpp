@@ -19,4 +19,8 @@ std::optional<std::chrono::system_clock::time_point> ParseUtcTime(std::string_vi
     return moment;
 }
 
+std::string FormatUtcTime(std::chrono::system_clock::time_point moment) {
+    return date::format("%Y-%m-%dT%H:%M:%SZ", date::floor<std::chrono::seconds>(moment));
+}
+
 } // namespace Engine

@@ -1,9 +1,12 @@
 #include "game/scenes/MainScene.h"
 
 #include "ads/crosspromo/CrosspromoManager.h"
+#include "ads/facade/RewardedAdsManager.h"
 #include "ads/gating/TotalPlaytimeManager.h"
 #include "ads/networks/IronSourceManager.h"
+#include "ads/networks/LocalAdFill.h"
 #include "ads/networks/TapjoyManager.h"
+#include "ads/waterfall/AdWaterfall.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/WebRequestManager.h"
 #include "core/events/registry/DataAssetsManager.h"
@@ -20,6 +23,7 @@
 #include "game/AutoManagersContainer.h"
 #include "game/MatchAssets.h"
 #include "game/ModelManager.h"
+#include "game/StartupFunnelSteps.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/CrystalContent.h"
 #include "game/scenes/EconomyContent.h"
@@ -41,6 +45,7 @@
 #include "services/nicknames/NicknamesManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
+#include "services/stats/ErrorsTrackerManager.h"
 #include "services/stats/StatsManager.h"
 #include "services/translations/TranslationsManager.h"
 
@@ -110,13 +115,30 @@ void AddSoundServices(GameObject* managers) {
     AddAudioManager(managers);
 }
 
+// The waterfall's statistics hooks reach the analytics service of the running game.
+void ConnectWaterfallStatistics() {
+    Common::Waterfall::AdWaterfall& waterfall = Common::Waterfall::AdWaterfall::get();
+    waterfall.statAdShownSuccessBasedOnTime = [](const std::string& stepId) {
+        if (auto* stats = Manager::Get<StatsManager>()) {
+            stats->AdShownSuccessBasedOnTime(stepId);
+        }
+    };
+    waterfall.statWaterfallStepTried = [](const std::string& stepId, int stepNumber, const std::string& type) {
+        if (auto* stats = Manager::Get<StatsManager>()) {
+            stats->WaterfallStepTried(stepId, stepNumber, type);
+        }
+    };
+}
+
 } // namespace
 
 void BuildMainScene(Engine::Scene&, const StartOptions& start) {
+    LocalAdFill::SetSwitch(start.adFill);
     // Numbers and texts are read with invariant rules before any service parses anything.
     GameObject::CreateWith<CultureManager>("CultureManager");
     GameObject::CreateWith<RoutineProvider>("RoutineProvider");
     GameObject::CreateWith<Utils::SceneActivator>("SceneActivator");
+    GameObject::CreateWith<StartupFunnelSteps>("StartupFunnelSteps");
 
     GameObject* managers = GameObject::CreateWith<AutoManagersContainer>("Managers");
     managers->GetComponent<AutoManagersContainer>()->gamename = GameName;
@@ -124,6 +146,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     // The default head of the tree, in the order the declared dependencies need.
     AddManager<ConnectionInfoManager>(managers)->gameName = GameName;
     AddManager<StatsManager>(managers);
+    ConnectWaterfallStatistics();
     AddManager<TranslationsManager>(managers);
     AddManager<LocalNotificationsManager>(managers);
     AddManager<RetentionNotificationsManager>(managers);
@@ -135,11 +158,13 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     auto* stateMachine = AddManager<StateMachineManager>(managers);
 
     // The game's own services.
+    AddManager<ErrorsTrackerManager>(managers);
     AddManager<WebRequestManager>(managers);
     AddManager<NicknamesManager>(managers);
     AddManager<Gameplay::ModelManager>(managers);
     auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);
+    AddManager<RewardedAdsManager>(managers);
     AddInterfaceServices(managers);
     AddSoundServices(managers);
     // The match's shared assets first: the weapon skills of the content name some of them, and the

@@ -1,9 +1,11 @@
 #include "game/scenes/Screens.h"
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/LoadingState.h"
 #include "core/startup/ScreenOrientationManager.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
+#include "core/states/WaitingCover.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/log/Log.h"
@@ -58,6 +60,7 @@ std::vector<GameUI::ColorManager::NamedColor> NamedColors() {
 void AddCanvasManager(GameObject* managers) {
     auto* canvases = AddNamed<Common::Managers::CanvasManager>(managers);
     canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
+    canvases->background = Common::Managers::WaitingCover::Build(canvases->mainCanvas.Get()->gameObject());
 }
 
 void AddInterfaceServices(GameObject* managers) {
@@ -81,6 +84,7 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
     AddNamed<Common::GameUI::SupportState>(states);
     AddNamed<MainMenu::ChangeNicknameState>(states);
     AddNamed<Rankings::RankingRewardsState>(states);
+    AddNamed<States::WatchXAdsPopUpState>(states);
     AddDeveloperTools(stateMachine);
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/ViewTemplates.h"
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
 #include "core/screens/LoadingState.h"
@@ -77,13 +78,16 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
                                       States::BuildClaimRerollableChestStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
-    Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
     Engine::Resources::RegisterPrefab(States::UniversalPopupState::viewTemplate, States::BuildUniversalPopupStateView);
     Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
     Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
     Engine::Resources::RegisterPrefab(Common::GameUI::SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
     Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
                                       MainMenu::BuildChangeNicknameStateView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
+    Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
+                                      States::BuildWatchXAdsPopUpPictureView);
     RegisterRankingsViewTemplates();
 }
 

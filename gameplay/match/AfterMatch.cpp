@@ -9,6 +9,7 @@
 #include "economy/rewards/ClaimRewardsState.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/LootModule.h"
+#include "economy/rewards/RewardData.h"
 #include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/WeaponItemDefinition.h"
@@ -60,7 +61,20 @@ void TryShowRateUs(bool won) {
     }
 }
 
-void GiveRewards(const MatchDecision& decision, int32_t arenaIndex, float softMultiplier) {
+RewardList GrantRewards(const MatchDecision& decision, int32_t arenaIndex, float softMultiplier) {
+    RewardList granted = Rewards(decision, arenaIndex);
+    for (const auto& reward : granted) {
+        if (reward && std::dynamic_pointer_cast<Rewards::CurrencyRewardType>(reward->RewardType())) {
+            reward->Init(reward->RewardType(), reward->Amount() * softMultiplier);
+        }
+        if (reward) {
+            reward->Claim();
+        }
+    }
+    return granted;
+}
+
+void GiveRewards(const MatchDecision& decision, int32_t arenaIndex, const RewardList& granted, int64_t gameId) {
     auto* machine = Manager::Get<Common::Managers::StateMachineManager>();
     if (!machine) {
         return;
@@ -69,11 +83,12 @@ void GiveRewards(const MatchDecision& decision, int32_t arenaIndex, float softMu
     if (decision.won && chests && chests->CanAddChest()) {
         auto chest = std::make_shared<States::ClaimRerollableChestStateStartParameter>();
         chest->context = "after.win." + std::to_string(arenaIndex);
+        chest->gameId = gameId;
         machine->PushState<States::ClaimRerollableChestState>(chest);
     }
     auto parameter = std::make_shared<States::ClaimRewardsStateStartParameter>();
-    parameter->rewardDatas = Rewards(decision, arenaIndex);
-    parameter->currencyMultiplier = softMultiplier;
+    parameter->rewardDatas = granted;
+    parameter->claimed = true;
     machine->PushState<States::ClaimRewardsState>(parameter);
 }
 

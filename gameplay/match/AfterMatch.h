@@ -28,8 +28,12 @@ float SoftMultiplier(const WeaponItemDefinition* weapon);
 Events::CurrencyFigures Currencies(const RewardList& rewards, float softMultiplier);
 // Pushes the rate-us popup when its reminder is due after a match won or lost.
 void TryShowRateUs(bool won);
-// Pushes the after-win chest ("after.win.<arena>") when the match was won and a slot is free, then
-// the rewards screen with the match's rewards (asked for now) and the multiplier.
-void GiveRewards(const MatchDecision& decision, int32_t arenaIndex, float softMultiplier);
+// Grants the match's rewards at once, its currency rewards scaled by the multiplier first (the
+// records themselves changed), so that they reach the store with the frame of the decision
+// whatever happens after it; answers them as granted, for the rewards screen.
+RewardList GrantRewards(const MatchDecision& decision, int32_t arenaIndex, float softMultiplier);
+// Pushes the after-win chest ("after.win.<arena>", reported with the match's numeric id) when the
+// match was won and a slot is free, then the rewards screen listing the rewards already granted.
+void GiveRewards(const MatchDecision& decision, int32_t arenaIndex, const RewardList& granted, int64_t gameId);
 
 } // namespace AfterMatch

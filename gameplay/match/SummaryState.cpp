@@ -19,6 +19,9 @@
 #include "utilities/hashing/Md5Hasher.h"
 #include "utilities/time/TimeScaleHelper.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 using Common::Managers::Manager;
@@ -39,6 +42,13 @@ UEM::EventCallback GlobalScoreCallback(SummaryState* state) {
 
 float Points(const std::shared_ptr<FloatValue>& value) {
     return value ? value->Value() : 0.0f;
+}
+
+// The trophies before the match's change: the stored count may be anything, so the difference
+// is made in 64 bits and kept within 0 and the largest count.
+int32_t TrophiesBefore(int32_t trophies, int32_t change) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{trophies} - change, 0, std::numeric_limits<int32_t>::max()));
 }
 
 Engine::Color ColorOf(const std::shared_ptr<GameUI::ColorRepeater>& color) {
@@ -83,6 +93,7 @@ void SummaryState::FinishState() {
     shownAds = false;
     settedOpponent = false;
     SummaryDatas.reset();
+    grantedRewards.clear();
     if (Bus::Exist()) {
         Bus::Instance().UnregisterForEvent<Events::RankingScoreChangedEvent>(GlobalScoreCallback(this));
     }
@@ -154,6 +165,8 @@ void SummaryState::CheckForVictory() {
         Engine::Log::Info(MatchDecision::LogLine(player, opponent));
         Raise<Events::GameEndedEvent>(
             this, Events::GameEndedFields{.won = gameWon, .tie = tie, .arenaPlayedIndex = ArenaIndex()});
+        // Paid now, won or lost, so that a run that ends before the way back keeps them.
+        grantedRewards = AfterMatch::GrantRewards(decision, ArenaIndex(), SoftMultiplier());
     }
     if (SummaryStateConnector* view = connector()) {
         view->SetWin(gameWon, ColorOf(gameWon ? WinGlowColor : LoseGlowColor), tie);
@@ -198,7 +211,7 @@ void SummaryState::OnGlobalScoreChanged(const UEM::EventContext& context) {
                                         .GameConfig = gameConfig,
                                         .CurrentWeapon = currentWeapon,
                                         .GameID = Md5Hasher::GetHalfHash(ids ? ids->GameID() : ""),
-                                        .Cups = trophies - change->scoreChange,
+                                        .Cups = TrophiesBefore(trophies, change->scoreChange),
                                         .CupsDelta = change->scoreChange,
                                         .BotGame = false,
                                         .Score = Points(playerPoints),
@@ -231,5 +244,8 @@ void SummaryState::TryShowRateUs() {
 }
 
 void SummaryState::GiveRewards() {
-    AfterMatch::GiveRewards(Decision(), ArenaIndex(), SoftMultiplier());
+    const auto* ids = Manager::Get<IGameIdHolder>();
+    AfterMatch::GiveRewards(Decision(), ArenaIndex(), grantedRewards,
+                            ids && !ids->GameID().empty() ? Md5Hasher::GetHalfHash(ids->GameID()) : 0);
+    grantedRewards.clear();
 }

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "gameplay/match/IMatchSummary.h"
+#include "gameplay/match/AfterMatch.h"
 #include "gameplay/match/MatchDecision.h"
 #include "gameplay/match/SummaryData.h"
 #include "gameplay/match/SummaryStateConnector.h"
@@ -103,4 +104,6 @@ private:
 
     // The 2-s waits after the opponent's answers, stopped with the screen.
     std::vector<Engine::RoutineHandle> resultWaits;
+    // The rewards granted at the decision, listed on the way back.
+    AfterMatch::RewardList grantedRewards;
 };

@@ -8,6 +8,7 @@
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
 #include "economy/items/ItemsManager.h"
+#include "economy/currencies/CurrencyBalances.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -189,7 +190,8 @@ void MultiplayerManager::TryStartGameplay() {
         this, Events::StartGameFields{.GameConfig = GameConfig,
                                       .CurrentWeapon = CurrentWeapon,
                                       .GameID = gameId.empty() ? 0 : Md5Hasher::GetHalfHash(gameId),
-                                      .Cups = playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0});
+                                      .Cups = playerInfo ? playerInfo->LocalPlayerInfo.Trophies() : 0},
+        Gameplay::CurrencyBalances::Current().Figures());
 }
 
 void MultiplayerManager::OnOpponentEndedGame(const UEM::EventContext& context) {

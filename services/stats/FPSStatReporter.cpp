@@ -2,12 +2,17 @@
 
 #include "engine/time/Time.h"
 #include "utilities/extensions/StringExtensions.h"
+#include "utilities/json/JSONHelper.h"
 
 namespace Common::Managers {
 
 std::string FPSStatReporter::FPSStat::ToString() const {
     return StringExtensions::Formatted("[FPSStat] Fps:{0} Mode:{1} Data:{2}", fps, game_mode_name,
                                        data.value_or(""));
+}
+
+std::string FPSStatReporter::FPSStat::ToJSON() const {
+    return Common::Utils::JSONHelper::ToJSON(*this, 0, false);
 }
 
 FPSStatReporter::FPSStatReporter()
@@ -28,6 +33,7 @@ std::unique_ptr<StatsManager::Stat> FPSStatReporter::GetStat() {
     auto stat = std::make_unique<FPSStat>();
     stat->fps = StringExtensions::Formatted("{0:N2}", average);
     stat->game_mode_name = GameModeName(currentMode);
+    stat->data = additionalData;
     timeDeltaSums[currentMode] = 0;
     counters[currentMode] = 0;
     time = 0;

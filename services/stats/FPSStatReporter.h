@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace Common::Managers {
 
@@ -24,12 +26,22 @@ public:
         std::optional<std::string> data;
         // "[FPSStat] Fps:{0} Mode:{1} Data:{2}".
         std::string ToString() const;
+        std::string ToJSON() const override;
+        static auto FieldDescription() {
+            using Common::Utils::Field;
+            return std::tuple_cat(std::tuple{Field("fps", &FPSStat::fps),
+                                             Field("game_mode_name", &FPSStat::game_mode_name),
+                                             Field("data", &FPSStat::data)},
+                                  StatsManager::Stat::FieldDescription());
+        }
     };
 
     FPSStatReporter();
 
     // Frames from now on count under `mode`.
     void SetGameMode(GameMode mode) { currentMode = mode; }
+    // Text sent in the `data` of later records.
+    void SetAdditionalData(std::string value) { additionalData = std::move(value); }
 
     // Adds the last frame's unscaled duration to the window and to the current mode; true once
     // the window exceeds 10 s.
@@ -40,6 +52,7 @@ public:
 private:
     float time = 0;
     GameMode currentMode = GameMode::Interface;
+    std::optional<std::string> additionalData;
     std::map<GameMode, float> timeDeltaSums;
     std::map<GameMode, int> counters;
 };

@@ -15,7 +15,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto error =
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
                            "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--room-server", "rooms.test:7420", "--seed", "42",
-                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d", "--match", "3"},
+                           "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d", "--match", "3",
+                           "--opened-from-notification", "retention.7d", "--ad-fill"},
                           options);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(options.headless);
@@ -31,6 +32,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.timeZone, "Europe/Lisbon");
     EXPECT_EQ(options.digestFile, "/tmp/d");
     EXPECT_EQ(options.match, 3);
+    EXPECT_EQ(App::MakeConfig(options).device.openedFromNotification, "retention.7d");
+    EXPECT_TRUE(options.adFill);
 }
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
@@ -40,7 +43,7 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--fast", "--start-utc", "2026-02-30T00:00:00Z"}, {"--start-utc", "2026-01-01T00:00:00Z"},
         {"--time-zone", "Mars/Olympus_Mons"}, {"--match"}, {"--match", "-1"}, {"--match", "first"},
         {"--room-server", "rooms.test"}, {"--room-server", "rooms.test:0"},
-        {"--room-server", ":7420"},
+        {"--room-server", ":7420"}, {"--opened-from-notification"}, {"--opened-from-notification", ""},
     };
     for (const auto& args : bad) {
         AppOptions options;

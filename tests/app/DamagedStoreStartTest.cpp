@@ -1,4 +1,6 @@
 #include "core/screens/StartingPolicyShowState.h"
+#include "engine/device/Application.h"
+#include "engine/device/DeviceId.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/RunPreferences.h"
 #include "tests/app/GameStart.h"
@@ -12,9 +14,12 @@
 #include <optional>
 #include <random>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
-// Every start reaches the menu whatever the data folder holds: a store that cannot be read is
-// kept aside and replaced by a fresh one, and a store that cannot be written lets the game run.
+// Every start reaches the menu whatever the data folder holds: a store or device id that cannot be
+// read is kept aside and replaced by a fresh one, and a store that cannot be written lets the game
+// run. Nothing in the folder is opened before it is known to be a regular file: a pipe in place of
+// one would hold the start up for ever.
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,18 +51,45 @@ void SqlStore(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// What is kept aside. None: the store cannot be written, the game runs on the stored values and
+// logs "Could not save".
+enum class Kept { Store, DataFolder, DeviceId };
+
 struct Case {
     const char* name;
     // Damages the data folder `data` (not made yet).
     std::function<void(const fs::path& data)> damage;
-    // Kept aside: the store (or, when true, the data folder itself). None: the store cannot be
-    // written, the game runs on the stored values and logs "Could not save".
-    std::optional<bool> keptIsDataFolder;
+    std::optional<Kept> kept;
     std::optional<FailingFileLayer::Failure> layer;
 };
 
 fs::path Store(const fs::path& data) {
     return data / Engine::preferenceStoreFileName;
+}
+
+fs::path DeviceIdFile(const fs::path& data) {
+    return data / Engine::deviceIdFileName;
+}
+
+void MakePipe(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+// What stands at `path`, to compare before and after without opening a pipe: a folder's file
+// "inside", a pipe, a link's target, a file's bytes.
+std::string Snapshot(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (status.type() == fs::file_type::symlink) {
+        return "link to " + fs::read_symlink(path).string();
+    }
+    if (status.type() == fs::file_type::fifo) {
+        return "pipe";
+    }
+    if (status.type() == fs::file_type::directory) {
+        return "folder: " + Testing::ReadFile(path / "inside");
+    }
+    return Testing::ReadFile(path);
 }
 
 const std::vector<Case>& Cases() {
@@ -68,7 +100,7 @@ const std::vector<Case>& Cases() {
              WritePlayedStore(Store(data));
              fs::resize_file(Store(data), 5000);
          },
-         false},
+         Kept::Store},
         {"random bytes",
          [](const fs::path& data) {
              fs::create_directories(data);
@@ -79,21 +111,57 @@ const std::vector<Case>& Cases() {
              }
              WriteBytes(Store(data), bytes);
          },
-         false},
+         Kept::Store},
         {"store path is a folder",
          [](const fs::path& data) {
              fs::create_directories(Store(data));
              WriteBytes(Store(data) / "inside", "kept");
          },
-         false},
-        {"data folder is a file", [](const fs::path& data) { WriteBytes(data, "not a folder"); }, true},
+         Kept::Store},
+        {"data folder is a file", [](const fs::path& data) { WriteBytes(data, "not a folder"); }, Kept::DataFolder},
         {"table of other columns",
          [](const fs::path& data) {
              fs::create_directories(data);
              SqlStore(Store(data),
                       "CREATE TABLE prefs(name TEXT, score INTEGER); INSERT INTO prefs VALUES('x', 1)");
          },
-         false},
+         Kept::Store},
+        {"store is a pipe", [](const fs::path& data) { MakePipe(Store(data)); }, Kept::Store},
+        {"store is a link to nothing",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             fs::create_symlink(data / "gone" / "preferences.sqlite", Store(data));
+         },
+         Kept::Store},
+        {"write-ahead log is a folder",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             WritePlayedStore(Store(data));
+             fs::path log = Store(data);
+             log += "-wal";
+             fs::create_directories(log);
+             WriteBytes(log / "inside", "kept");
+         },
+         Kept::Store},
+        {"device id of binary bytes",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             WriteBytes(DeviceIdFile(data), std::string("\x01\xff\0\x7f\n\x80", 6));
+         },
+         Kept::DeviceId},
+        {"device id of 10 MB",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             WriteBytes(DeviceIdFile(data), std::string(10 << 20, 'a'));
+         },
+         Kept::DeviceId},
+        {"device id of 200 characters",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             WriteBytes(DeviceIdFile(data), std::string(200, 'f') + "\n");
+         },
+         Kept::DeviceId},
+        {"device id is a pipe", [](const fs::path& data) { MakePipe(DeviceIdFile(data)); }, Kept::DeviceId},
         {"read-only folder",
          [](const fs::path& data) {
              fs::create_directories(data);
@@ -140,10 +208,8 @@ TEST_P(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAsid
     Testing::TempFolder temp;
     const fs::path data = temp.path() / "data";
     c.damage(data);
-    const fs::path damaged = c.keptIsDataFolder.value_or(false) ? data : Store(data);
-    const bool damagedIsFolder = fs::is_directory(damaged);
-    const std::string before =
-        damagedIsFolder ? Testing::ReadFile(damaged / "inside") : Testing::ReadFile(damaged);
+    const fs::path damaged = c.kept == Kept::DataFolder ? data : c.kept == Kept::DeviceId ? DeviceIdFile(data) : Store(data);
+    const std::string before = Snapshot(damaged);
 
     Testing::LogCapture log;
     {
@@ -155,21 +221,29 @@ TEST_P(DamagedStoreStartTest, EveryStartReachesTheMenuAndKeepsTheDamagedFileAsid
         const bool consentAsked = ReachMenu(start);
         EXPECT_TRUE(start.IsCurrent<MainMenu::MenuState>());
         // A store that could still be read keeps the player's consent.
-        EXPECT_EQ(consentAsked, c.keptIsDataFolder.has_value());
+        EXPECT_EQ(consentAsked, c.kept.has_value());
+        EXPECT_TRUE(Engine::IsDeviceId(Engine::Application::deviceUniqueIdentifier()))
+            << Engine::Application::deviceUniqueIdentifier();
     }
 
-    if (c.keptIsDataFolder) {
+    if (c.kept) {
         fs::path kept = damaged;
         kept += keptSuffix;
-        EXPECT_TRUE((damagedIsFolder ? Testing::ReadFile(kept / "inside") : Testing::ReadFile(kept)) ==
-                    before)
-            << kept;
+        EXPECT_TRUE(Snapshot(kept) == before) << kept;
         const auto errors = ErrorsMentioning(log, kept.string());
         ASSERT_EQ(errors.size(), 1u);
-        const std::string what =
-            *c.keptIsDataFolder ? "The data folder " + data.string() + " was a file"
-                                : "The preference store " + damaged.string() + " could not be read (";
+        const std::string what = *c.kept == Kept::DataFolder ? "The data folder " + data.string() + " was a file"
+                                 : *c.kept == Kept::DeviceId
+                                     ? "The device id in " + damaged.string() + " was damaged ("
+                                     : "The preference store " + damaged.string() + " could not be read (";
         EXPECT_EQ(errors[0].rfind(what, 0), 0u) << errors[0];
+        // The pieces of a store go aside together.
+        fs::path log = Store(data);
+        log += "-wal";
+        EXPECT_FALSE(fs::is_directory(log));
+        // The next start finds the new device id as it was made.
+        const std::string id = Testing::ReadFile(DeviceIdFile(data));
+        EXPECT_TRUE(id.size() == 33 && Engine::IsDeviceId(id.substr(0, 32))) << id;
         // The fresh store took this run's consent.
         Engine::PreferenceStore fresh(Store(data));
         EXPECT_EQ(fresh.GetInt(States::StartingPolicyShowState::KEY_TO_CHECK_SHOWN), 1);

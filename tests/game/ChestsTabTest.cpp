@@ -1,3 +1,4 @@
+#include "ads/networks/LocalAdFill.h"
 #include "core/connection/TimeUtils.h"
 #include "core/model/AbstractModelManager.h"
 #include "economy/chests/ChestModule.h"
@@ -16,6 +17,8 @@
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TempFolder.h"
 #include "ui/menu/ChestsSubstate.h"
+#include "ui/popups/DefaultUniversalPopup.h"
+#include "ui/popups/UniversalPopupState.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -112,6 +115,7 @@ TEST_F(ChestsTabTest, AChestOpensOnTheServerClockAndEveryStepIsOnDisk) {
     config.persistentPreferences = true;
     config.device.persistentDataPath = data.path();
     Open(config);
+    Common::Managers::LocalAdFill::SetSwitch(true);
     game->Run(3); // the server's time has arrived
     ASSERT_NEAR(TimeUtils::Now(), static_cast<double>(server.Time()), 60);
     auto onDisk = [&](const std::string& key) {
@@ -144,8 +148,17 @@ TEST_F(ChestsTabTest, AChestOpensOnTheServerClockAndEveryStepIsOnDisk) {
     EXPECT_NE(onDisk(ChestManager::slotsKey).find("\"isOpening\" : true"), std::string::npos);
     auto slot = chests->NormalChestSlots().at(0);
     EXPECT_NEAR(slot->openingDate, TimeUtils::Now() + 8 * Hour, 1);
-    EXPECT_TRUE(chests->TrySpeedUpChestSlot(*slot, false));
-    game->Frame();
+    // The speed-up: its offer, then a rewarded ad watched to its end (the local networks fill).
+    Press(Slot(0));
+    game->Frames(2);
+    ASSERT_TRUE(game->IsCurrent<States::UniversalPopupState>());
+    auto* popup = game->machine->GetStateInstance<States::UniversalPopupState>()->GetPopup();
+    EXPECT_EQ(popup->GetObject("TitleText")->GetComponent<Engine::Text>()->text,
+              "Watch an ad to speed up opening for 1 hours");
+    popup->GetActionButton("ConfirmButton")->onClick.Invoke();
+    game->Run(7);
+    EXPECT_TRUE(slot->wasSpeeded);
+    EXPECT_FALSE(game->IsCurrent<States::UniversalPopupState>());
     EXPECT_NE(onDisk(ChestManager::slotsKey).find("\"wasSpeeded\" : true"), std::string::npos);
 
     // Frames of a quarter of an hour: the server clock moves on with the device's real time.

@@ -1,6 +1,7 @@
 #include "tests/support/LocalGameServer.h"
 
 #include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/PublicIds.h"
 
 namespace Testing {
 
@@ -19,7 +20,7 @@ LocalGameServer::LocalGameServer(Options options)
     if (!options.settingsFile.empty()) {
         server.settingsFile = options.settingsFile;
     }
-    server.threads = 4;
+    server.workers = 4;
     server.clock = [time = time_] { return time->load(); };
     server.log = [log = log_](const std::string& line) {
         std::lock_guard lock(log->mutex);
@@ -37,6 +38,10 @@ std::string LocalGameServer::BaseUrl() const {
 
 int LocalGameServer::port() const {
     return server_->port();
+}
+
+std::string LocalGameServer::PublicId(const std::string& playerId) const {
+    return server_->publicIds().Of(playerId);
 }
 
 std::vector<std::string> LocalGameServer::LogLines() const {

@@ -48,6 +48,9 @@ public:
     void SetTime(int64_t unixSeconds) { time_->store(unixSeconds); }
     void AdvanceTime(int64_t seconds) { time_->fetch_add(seconds); }
 
+    // The id the server's rankings show for a player.
+    std::string PublicId(const std::string& playerId) const;
+
     // The lines the server logged (its refusals and failures).
     std::vector<std::string> LogLines() const;
 

@@ -107,23 +107,4 @@ void Database::Fail(const std::string& what) const {
     throw DatabaseError("storage " + what + ": " + sqlite3_errmsg(db_));
 }
 
-Transaction::Transaction(Database& database) : database_(database) {
-    database_.Execute("BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction() {
-    if (!done_) {
-        try {
-            database_.Execute("ROLLBACK");
-        } catch (const DatabaseError&) {
-            // The transaction is gone already (SQLite rolls back on some errors by itself).
-        }
-    }
-}
-
-void Transaction::Commit() {
-    database_.Execute("COMMIT");
-    done_ = true;
-}
-
 } // namespace Tools::GameServer

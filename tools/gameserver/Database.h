@@ -45,8 +45,8 @@ private:
     sqlite3_stmt* statement_;
 };
 
-// The server's SQLite file in WAL mode. Statements are prepared once and cached by their SQL text.
-// Not thread-safe: the server serialises every use behind one lock.
+// One connection to the server's SQLite file, in WAL mode. Statements are prepared once and cached
+// by their SQL text. Used by one thread only: each thread has its own (Store).
 class Database {
 public:
     explicit Database(const std::string& path);
@@ -66,20 +66,6 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
-};
-
-// Begins a transaction; commits on Commit(), rolls back when left without it (an exception).
-class Transaction {
-public:
-    explicit Transaction(Database& database);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void Commit();
-
-private:
-    Database& database_;
-    bool done_ = false;
 };
 
 } // namespace Tools::GameServer

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "tools/gameserver/DailyAllowance.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 
 // One row of an event-tracking upload: an insert, lookup or ensure meant for a named schema and
 // table. The rows are kept as data in one table of the server's own; their schema and table names
@@ -23,13 +25,15 @@ struct TrackedRow {
 
 class EventTracking {
 public:
-    explicit EventTracking(Database& database) : database_(database) {}
+    EventTracking(Store& store, DailyAllowance& allowance) : store_(store), allowance_(allowance) {}
 
-    // Stores the rows of one upload, all or none.
-    void Store(const std::vector<TrackedRow>& rows, int64_t now);
+    // Stores the rows of one upload, all or none: none, answering false, when they would take one
+    // of the owners past its daily allowance.
+    bool Record(const std::vector<TrackedRow>& rows, const std::vector<DailyAllowance::Owner>& owners, int64_t now);
 
 private:
-    Database& database_;
+    Store& store_;
+    DailyAllowance& allowance_;
 };
 
 } // namespace Tools::GameServer

@@ -1,19 +1,22 @@
 #include "tools/gameserver/GameServer.h"
 
+#include "tools/gameserver/DailyAllowance.h"
 #include "tools/gameserver/Database.h"
 #include "tools/gameserver/EventTracking.h"
+#include "tools/gameserver/HttpServer.h"
 #include "tools/gameserver/Inbox.h"
 #include "tools/gameserver/Leaderboard.h"
 #include "tools/gameserver/Nicknames.h"
 #include "tools/gameserver/PlayerMessages.h"
+#include "tools/gameserver/PublicIds.h"
 #include "tools/gameserver/Rankings.h"
 #include "tools/gameserver/Schema.h"
 #include "tools/gameserver/ServerSettings.h"
 #include "tools/gameserver/Services.h"
 #include "tools/gameserver/Statistics.h"
+#include "tools/gameserver/Store.h"
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -35,6 +38,10 @@ std::filesystem::path ServerOptions::DefaultSettingsFile() {
     return GAMESERVER_SETTINGS_FILE;
 }
 
+size_t ServerOptions::DefaultWorkers() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 4, 32);
+}
+
 GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {
     if (!options_.log) {
         options_.log = StandardError();
@@ -43,24 +50,38 @@ GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {
         options_.publicUrl += '/';
     }
     settings_ = std::make_unique<ServerSettings>(ServerSettings::Load(options_.settingsFile));
-    database_ = std::make_unique<Database>(options_.dataFile.string());
-    CreateSchema(*database_);
-    inbox_ = std::make_unique<Inbox>(*database_);
-    rankings_ = std::make_unique<Rankings>(*database_, *inbox_, *settings_, options_.clock);
-    nicknames_ = std::make_unique<Nicknames>(*database_);
-    leaderboard_ = std::make_unique<Leaderboard>(*database_);
-    statistics_ = std::make_unique<Statistics>(*database_);
-    events_ = std::make_unique<EventTracking>(*database_);
-    messages_ = std::make_unique<PlayerMessages>(*database_);
-    services_ = std::make_unique<Services>(Services{*settings_, options_.clock, publicUrl_, *rankings_, *inbox_,
-                                                    *nicknames_, *leaderboard_, *statistics_, *events_, *messages_});
+    std::filesystem::path secretFile = options_.secretFile;
+    if (secretFile.empty()) {
+        secretFile = options_.dataFile;
+        secretFile += ".secret";
+    }
+    publicIds_ = std::make_unique<PublicIds>(PublicIds::LoadOrCreateSecret(secretFile));
+    store_ = std::make_unique<Store>(options_.dataFile.string());
+    CreateSchema(*store_);
+    allowance_ = std::make_unique<DailyAllowance>(*store_);
+    inbox_ = std::make_unique<Inbox>(*store_);
+    rankings_ = std::make_unique<Rankings>(*store_, *inbox_, *settings_, options_.clock);
+    nicknames_ = std::make_unique<Nicknames>(*store_, *publicIds_);
+    leaderboard_ = std::make_unique<Leaderboard>(*store_);
+    statistics_ = std::make_unique<Statistics>(*store_);
+    events_ = std::make_unique<EventTracking>(*store_, *allowance_);
+    messages_ = std::make_unique<PlayerMessages>(*store_);
+    services_ = std::make_unique<Services>(Services{*settings_, options_.clock, publicUrl_, *publicIds_, *rankings_,
+                                                    *inbox_, *nicknames_, *leaderboard_, *statistics_, *events_,
+                                                    *messages_});
 
-    http_ = std::make_unique<httplib::Server>();
+    ConnectionLimits limits;
+    limits.workers = std::max<size_t>(1, options_.workers);
+    limits.connections = std::max<size_t>(1, options_.connections);
+    limits.connectionsPerAddress = std::max<size_t>(1, options_.connectionsPerAddress);
+    limits.requestMs = Limits::requestMs;
+    limits.responseMs = Limits::responseMs;
+    limits.framing = {Limits::lineBytes, Limits::headerLines, Limits::headerBytes, Limits::bodyBytes,
+                      Limits::chunkedBodyBytes};
+    http_ = std::make_unique<HttpServer>(limits, options_.log, options_.connectionClock);
     // Status line, headers and body leave at once instead of waiting on delayed acknowledgements.
     http_->set_tcp_nodelay(true);
-    const size_t threads = static_cast<size_t>(std::max(1, options_.threads));
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    router_ = std::make_unique<Router>(*http_, storeLock_, options_.log);
+    router_ = std::make_unique<Router>(*http_, options_.log);
     AddContentRoutes(*router_, *services_);
     AddRankingRoutes(*router_, *services_);
     AddPlayerRoutes(*router_, *services_);
@@ -76,15 +97,10 @@ int GameServer::Start() {
     if (thread_.joinable()) {
         return port_;
     }
-    if (options_.port == 0) {
-        port_ = http_->bind_to_any_port(options_.address);
-        if (port_ < 0) {
-            throw std::runtime_error("cannot listen on " + options_.address);
-        }
-    } else if (http_->bind_to_port(options_.address, options_.port)) {
-        port_ = options_.port;
-    } else {
-        throw std::runtime_error("cannot listen on " + options_.address + " port " + std::to_string(options_.port));
+    port_ = http_->Bind(options_.address, options_.port, Limits::listenBacklog);
+    if (port_ < 0) {
+        throw std::runtime_error("cannot listen on " + options_.address +
+                                 (options_.port == 0 ? "" : " port " + std::to_string(options_.port)));
     }
     publicUrl_ = options_.publicUrl.empty() ? OwnUrl(options_.address, port_) : options_.publicUrl;
     thread_ = std::thread([this] { http_->listen_after_bind(); });
@@ -93,6 +109,14 @@ int GameServer::Start() {
         std::this_thread::yield();
     }
     return port_;
+}
+
+ConnectionHub::Figures GameServer::connectionFigures() const {
+    return http_->hub().figures();
+}
+
+void GameServer::RecheckDeadlines() {
+    http_->hub().Wake();
 }
 
 void GameServer::Stop() {

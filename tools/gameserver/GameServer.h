@@ -1,28 +1,28 @@
 #pragma once
 
 #include "tools/gameserver/Clock.h"
+#include "tools/gameserver/ConnectionHub.h"
+#include "tools/gameserver/Limits.h"
 #include "tools/gameserver/Router.h"
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace Tools::GameServer {
 
-class Database;
+class DailyAllowance;
 class EventTracking;
+class HttpServer;
 class Inbox;
 class Leaderboard;
 class Nicknames;
 class PlayerMessages;
+class PublicIds;
 class Rankings;
 class Statistics;
+class Store;
 struct ServerSettings;
 struct Services;
 
@@ -33,18 +33,27 @@ struct ServerOptions {
     std::filesystem::path settingsFile = DefaultSettingsFile();
     // The address the game reaches the server at, ending in "/"; empty: "http://address:port/".
     std::string publicUrl;
-    int threads = 8;
+    // The secret of the players' public ids (PublicIds); empty: the data file's name followed by
+    // ".secret", made at the first start.
+    std::filesystem::path secretFile;
+    size_t workers = DefaultWorkers();
+    size_t connections = Limits::defaultConnections;
+    size_t connectionsPerAddress = Limits::defaultConnectionsPerAddress;
     Clock clock = SystemClock();
+    // The steady clock of the connections' deadlines, in milliseconds; empty: the machine's.
+    ConnectionHub::Clock connectionClock;
     LogSink log; // empty: standard error
 
     // tools/gameserver/settings.json of the source tree.
     static std::filesystem::path DefaultSettingsFile();
+    // As many as the machine runs threads at once, at least 4 and at most 32.
+    static size_t DefaultWorkers();
 };
 
 // The game server: the requests of the game's online services over HTTP, their data in one
-// SQLite file. Constructing it reads the settings file and opens the data file (both throw
-// std::runtime_error naming the fault); Start binds and serves on a thread of its own until Stop
-// or destruction.
+// SQLite file. Constructing it reads the settings file, the secret and the data file (each throws
+// std::runtime_error naming the fault); Start binds and serves until Stop or destruction: one
+// thread accepts, one reads the requests (ConnectionHub) and `workers` threads answer them.
 class GameServer {
 public:
     explicit GameServer(ServerOptions options);
@@ -59,13 +68,19 @@ public:
 
     const std::string& publicUrl() const { return publicUrl_; }
     int port() const { return port_; }
+    ConnectionHub::Figures connectionFigures() const;
+    // Looks at the connections' deadlines again now, after their clock (connectionClock) moved.
+    void RecheckDeadlines();
+    const PublicIds& publicIds() const { return *publicIds_; }
 
 private:
     ServerOptions options_;
     std::string publicUrl_;
     int port_ = 0;
     std::unique_ptr<ServerSettings> settings_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<PublicIds> publicIds_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<DailyAllowance> allowance_;
     std::unique_ptr<Inbox> inbox_;
     std::unique_ptr<Rankings> rankings_;
     std::unique_ptr<Nicknames> nicknames_;
@@ -74,8 +89,7 @@ private:
     std::unique_ptr<EventTracking> events_;
     std::unique_ptr<PlayerMessages> messages_;
     std::unique_ptr<Services> services_;
-    std::mutex storeLock_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     std::unique_ptr<Router> router_;
     std::thread thread_;
 };

@@ -8,13 +8,14 @@
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 
 // Each player's inbox of text messages, oldest first. The server writes ranking results into
-// it; the game reads them and confirms each one it has acted on.
+// it; the game reads them and confirms each one it has acted on. The writes join a write
+// transaction the calling thread is in.
 class Inbox {
 public:
-    explicit Inbox(Database& database) : database_(database) {}
+    explicit Inbox(Store& store) : store_(store) {}
 
     void Add(const PlayerKey& player, const std::string& message, int64_t now);
     // At most `limit` messages, oldest first.
@@ -26,7 +27,7 @@ public:
     void DropOlderThan(int64_t cutoff);
 
 private:
-    Database& database_;
+    Store& store_;
 };
 
 } // namespace Tools::GameServer

@@ -1,68 +1,114 @@
 #include "tools/gameserver/Leaderboard.h"
 
 #include "tools/gameserver/Database.h"
+#include "tools/gameserver/Store.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace Tools::GameServer {
 
-Leaderboard::Leaderboard(Database& database) : database_(database) {
-    Statement last = database_.Prepare("SELECT MAX(seq) FROM leaderboard");
-    if (last.Step()) {
-        nextSequence_ = last.Int(0) + 1;
+Leaderboard::Leaderboard(Store& store) : store_(store) {
+    Statement all = store_.Local().Prepare("SELECT gamename, ranking_id, score, seq FROM leaderboard");
+    while (all.Step()) {
+        const int64_t sequence = all.Int(3);
+        boards_[{all.Text(0), all.Text(1)}].insert({-all.Int(2), sequence});
+        nextSequence_ = std::max(nextSequence_, sequence + 1);
     }
+}
+
+std::optional<Leaderboard::Key> Leaderboard::KeyOf(const PlayerKey& player, const std::string& rankingId) const {
+    Statement own = store_.Local().Prepare(
+        "SELECT score, seq FROM leaderboard WHERE gamename = ? AND ranking_id = ? AND player_id = ?");
+    own.Bind(1, player.gamename).Bind(2, rankingId).Bind(3, player.playerId);
+    if (!own.Step()) {
+        return std::nullopt;
+    }
+    return Key{-own.Int(0), own.Int(1)};
 }
 
 void Leaderboard::Save(const PlayerKey& player, const std::string& rankingId, int32_t score,
                        const std::string& playerData) {
-    database_
-        .Prepare("INSERT INTO leaderboard(gamename, ranking_id, player_id, score, data, seq) VALUES(?, ?, ?, ?, ?, ?) "
-                 "ON CONFLICT(gamename, ranking_id, player_id) DO UPDATE SET score = excluded.score, "
-                 "data = excluded.data, seq = excluded.seq")
-        .Bind(1, player.gamename)
-        .Bind(2, rankingId)
-        .Bind(3, player.playerId)
-        .Bind(4, score)
-        .Bind(5, playerData)
-        .Bind(6, nextSequence_++)
-        .Run();
+    std::unique_lock lock(lock_);
+    const int64_t sequence = nextSequence_;
+    std::optional<Key> before;
+    {
+        WriteTransaction transaction(store_);
+        before = KeyOf(player, rankingId);
+        transaction.database()
+            .Prepare("INSERT INTO leaderboard(gamename, ranking_id, player_id, score, data, seq) VALUES(?, ?, ?, ?, ?, "
+                     "?) ON CONFLICT(gamename, ranking_id, player_id) DO UPDATE SET score = excluded.score, "
+                     "data = excluded.data, seq = excluded.seq")
+            .Bind(1, player.gamename)
+            .Bind(2, rankingId)
+            .Bind(3, player.playerId)
+            .Bind(4, score)
+            .Bind(5, playerData)
+            .Bind(6, sequence)
+            .Run();
+        transaction.Commit();
+    }
+    ++nextSequence_;
+    Order& order = boards_[{player.gamename, rankingId}];
+    if (before) {
+        order.erase(*before);
+    }
+    order.insert({-static_cast<int64_t>(score), sequence});
 }
 
-std::vector<Leaderboard::Row> Leaderboard::Rows(const PlayerKey& me, const std::string& rankingId, size_t from,
-                                                size_t count) {
-    Statement query = database_.Prepare(
-        "SELECT player_id, score, data FROM leaderboard WHERE gamename = ? AND ranking_id = ? "
-        "ORDER BY score DESC, seq LIMIT ? OFFSET ?");
-    query.Bind(1, me.gamename)
-        .Bind(2, rankingId)
-        .Bind(3, static_cast<int64_t>(count))
-        .Bind(4, static_cast<int64_t>(from));
+size_t Leaderboard::boardCount() const {
+    std::shared_lock lock(lock_);
+    return boards_.size();
+}
+
+const Leaderboard::Order* Leaderboard::Find(const PlayerKey& me, const std::string& rankingId) const {
+    auto found = boards_.find({me.gamename, rankingId});
+    return found == boards_.end() ? nullptr : &found->second;
+}
+
+std::vector<Leaderboard::Row> Leaderboard::Rows(const Order& order, const PlayerKey& me, const std::string& rankingId,
+                                                size_t from, size_t to) const {
     std::vector<Row> rows;
-    while (query.Step()) {
-        rows.push_back({static_cast<int32_t>(from + rows.size()), static_cast<int32_t>(query.Int(1)),
-                        query.Text(0) == me.playerId, query.Text(2)});
+    to = std::min(to, order.size());
+    if (from >= to) {
+        return rows;
+    }
+    Database& database = store_.Local();
+    auto key = order.find_by_order(from);
+    for (size_t position = from; position < to; ++position, ++key) {
+        // The planner would rather walk the table's own key, which holds every column, than look
+        // a row up by its order.
+        Statement row = database.Prepare("SELECT player_id, data FROM leaderboard INDEXED BY leaderboard_order "
+                                         "WHERE gamename = ? AND ranking_id = ? AND score = ? AND seq = ?");
+        row.Bind(1, me.gamename).Bind(2, rankingId).Bind(3, -key->first).Bind(4, key->second);
+        if (row.Step()) {
+            rows.push_back({static_cast<int32_t>(position), static_cast<int32_t>(-key->first),
+                            row.Text(0) == me.playerId, row.Text(1)});
+        }
     }
     return rows;
 }
 
 std::vector<Leaderboard::Row> Leaderboard::Top(const PlayerKey& me, const std::string& rankingId, size_t from,
-                                               size_t to) {
-    return to > from ? Rows(me, rankingId, from, to - from) : std::vector<Row>{};
+                                               size_t to) const {
+    std::shared_lock lock(lock_);
+    const Order* order = Find(me, rankingId);
+    return order ? Rows(*order, me, rankingId, from, to) : std::vector<Row>{};
 }
 
-std::vector<Leaderboard::Row> Leaderboard::Neighbours(const PlayerKey& me, const std::string& rankingId) {
-    Statement own = database_.Prepare(
-        "SELECT (SELECT COUNT(*) FROM leaderboard AS other WHERE other.gamename = mine.gamename AND "
-        "other.ranking_id = mine.ranking_id AND (other.score > mine.score OR "
-        "(other.score = mine.score AND other.seq < mine.seq))) FROM leaderboard AS mine "
-        "WHERE mine.gamename = ? AND mine.ranking_id = ? AND mine.player_id = ?");
-    own.Bind(1, me.gamename).Bind(2, rankingId).Bind(3, me.playerId);
-    if (!own.Step()) {
+std::vector<Leaderboard::Row> Leaderboard::Neighbours(const PlayerKey& me, const std::string& rankingId) const {
+    std::shared_lock lock(lock_);
+    const Order* order = Find(me, rankingId);
+    if (!order) {
         return {};
     }
-    const auto position = static_cast<size_t>(own.Int(0));
+    auto key = KeyOf(me, rankingId);
+    if (!key) {
+        return {};
+    }
+    const size_t position = order->order_of_key(*key);
     const size_t from = position - std::min(position, neighbourhood);
-    return Rows(me, rankingId, from, position - from + neighbourhood + 1);
+    return Rows(*order, me, rankingId, from, position + neighbourhood + 1);
 }
 
 } // namespace Tools::GameServer

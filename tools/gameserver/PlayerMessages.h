@@ -8,13 +8,13 @@
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 struct Device;
 
 // What players tell the server: support-form feedback and the acceptance of policy popups.
 class PlayerMessages {
 public:
-    explicit PlayerMessages(Database& database) : database_(database) {}
+    explicit PlayerMessages(Store& store) : store_(store) {}
 
     void Feedback(const PlayerKey& player, const Device& device, const std::optional<std::string>& mail,
                   const std::string& content, int64_t now);
@@ -22,7 +22,7 @@ public:
     void PolicyAccepted(const PlayerKey& player, int64_t popupId, int64_t now);
 
 private:
-    Database& database_;
+    Store& store_;
 };
 
 } // namespace Tools::GameServer

@@ -1,4 +1,5 @@
 #include "tools/gameserver/Limits.h"
+#include "tools/gameserver/PublicIds.h"
 #include "tools/gameserver/Rankings.h"
 #include "tools/gameserver/Router.h"
 #include "tools/gameserver/ServerSettings.h"
@@ -14,8 +15,9 @@ using Json = nlohmann::ordered_json;
 constexpr int64_t intMin = std::numeric_limits<int32_t>::min();
 constexpr int64_t intMax = std::numeric_limits<int32_t>::max();
 
-Json StandingJson(const Rankings::Standing& standing) {
-    return {{"playerId", standing.playerId},
+// A standing names its player by the public id: a player id speaks for its player.
+Json StandingJson(const Rankings::Standing& standing, const PublicIds& publicIds) {
+    return {{"playerId", publicIds.Of(standing.playerId)},
             {"score", standing.score},
             {"rank", standing.rank},
             {"tierNumber", standing.tierNumber},
@@ -40,7 +42,7 @@ Json DescriptionJson(const RankingDefinition& ranking, const Rankings& rankings)
             {"tiers", std::move(tiers)}};
 }
 
-void AddRanking(Router& router, Rankings& rankings, const RankingDefinition& ranking) {
+void AddRanking(Router& router, Rankings& rankings, const PublicIds& publicIds, const RankingDefinition& ranking) {
     const std::string base = "/" + ranking.controller + "/";
     // AddScore adds the change to the player's score, SaveScore replaces the score.
     using Write = void (Rankings::*)(const RankingDefinition&, const PlayerKey&, int32_t);
@@ -65,14 +67,14 @@ void AddRanking(Router& router, Rankings& rankings, const RankingDefinition& ran
         Json rows = Json::array();
         for (const Rankings::Standing& standing :
              rankings.Range(ranking, player, from, std::min(to, from + Limits::rankRows))) {
-            rows.push_back(StandingJson(standing));
+            rows.push_back(StandingJson(standing, publicIds));
         }
         return Reply::Json(rows);
     });
     router.Get(base + "GetScore", [&](const RequestFields& fields) {
         PlayerKey player = PlayerOf(fields);
         rankings.Roll();
-        return Reply::Json(StandingJson(rankings.StandingOf(ranking, player)));
+        return Reply::Json(StandingJson(rankings.StandingOf(ranking, player), publicIds));
     });
     router.Get(base + "GetRankingInfo", [&](const RequestFields&) {
         rankings.Roll();
@@ -89,7 +91,7 @@ void AddRanking(Router& router, Rankings& rankings, const RankingDefinition& ran
 
 void AddRankingRoutes(Router& router, const Services& services) {
     for (const RankingDefinition& ranking : services.settings.rankings) {
-        AddRanking(router, services.rankings, ranking);
+        AddRanking(router, services.rankings, services.publicIds, ranking);
     }
 }
 

@@ -3,9 +3,11 @@
 #include "tools/gameserver/Database.h"
 #include "tools/gameserver/Inbox.h"
 #include "tools/gameserver/ServerSettings.h"
+#include "tools/gameserver/Store.h"
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace Tools::GameServer {
 namespace {
@@ -21,13 +23,15 @@ int32_t TierNumber(const RankingDefinition& ranking, size_t rank, size_t players
 
 } // namespace
 
-Rankings::Rankings(Database& database, Inbox& inbox, const ServerSettings& settings, Clock clock)
-    : database_(database), inbox_(inbox), settings_(settings), clock_(std::move(clock)) {
+Rankings::Rankings(Store& store, Inbox& inbox, const ServerSettings& settings, Clock clock)
+    : store_(store), inbox_(inbox), settings_(settings), clock_(std::move(clock)) {
+    WriteTransaction transaction(store_);
+    Database& database = transaction.database();
     for (const RankingDefinition& ranking : settings_.rankings) {
         if (ranking.global) {
             global_ = &ranking;
         }
-        Statement stored = database_.Prepare(
+        Statement stored = database.Prepare(
             "SELECT period, period_seconds, offset_seconds FROM ranking_periods WHERE ranking = ?");
         stored.Bind(1, ranking.controller);
         if (stored.Step()) {
@@ -38,7 +42,7 @@ Rankings::Rankings(Database& database, Inbox& inbox, const ServerSettings& setti
             }
         } else {
             int64_t period = ranking.PeriodAt(clock_());
-            database_
+            database
                 .Prepare("INSERT INTO ranking_periods(ranking, period, period_seconds, offset_seconds) "
                          "VALUES(?, ?, ?, ?)")
                 .Bind(1, ranking.controller)
@@ -49,9 +53,22 @@ Rankings::Rankings(Database& database, Inbox& inbox, const ServerSettings& setti
             periods_[ranking.controller] = period;
         }
     }
-    Statement last = database_.Prepare("SELECT MAX(seq) FROM scores");
+    transaction.Commit();
+    Statement last = store_.Local().Prepare("SELECT MAX(seq) FROM scores");
     if (last.Step()) {
         nextSequence_ = last.Int(0) + 1;
+    }
+    for (const RankingDefinition& ranking : settings_.rankings) {
+        Load(ranking);
+    }
+}
+
+void Rankings::Load(const RankingDefinition& ranking) {
+    Statement query = store_.Local().Prepare(
+        "SELECT gamename, player_id, score, seq FROM scores WHERE ranking = ? AND period = ?");
+    query.Bind(1, ranking.controller).Bind(2, ranking.ScorePeriod(Period(ranking)));
+    while (query.Step()) {
+        boards_[{ranking.controller, query.Text(0)}].Set(query.Text(1), Clamped(query.Int(2)), query.Int(3));
     }
 }
 
@@ -65,21 +82,37 @@ const RankingDefinition* Rankings::Find(const std::string& controller) const {
 }
 
 int64_t Rankings::Period(const RankingDefinition& ranking) const {
+    std::shared_lock lock(lock_);
     return periods_.at(ranking.controller);
+}
+
+size_t Rankings::indexCount() const {
+    std::shared_lock lock(lock_);
+    return boards_.size();
 }
 
 int64_t Rankings::SecondsLeft(const RankingDefinition& ranking) const {
     return std::max<int64_t>(0, ranking.PeriodEnd(Period(ranking)) - clock_());
 }
 
+bool Rankings::Due(const RankingDefinition& ranking, int64_t now) const {
+    // A clock set back never reopens a finished period.
+    return ranking.PeriodAt(now) > periods_.at(ranking.controller) || redefined_.count(ranking.controller) != 0;
+}
+
 void Rankings::Roll() {
     const int64_t now = clock_();
+    {
+        std::shared_lock lock(lock_);
+        if (std::none_of(settings_.rankings.begin(), settings_.rankings.end(),
+                         [&](const RankingDefinition& ranking) { return Due(ranking, now); })) {
+            return;
+        }
+    }
+    std::unique_lock lock(lock_);
     for (const RankingDefinition& ranking : settings_.rankings) {
-        int64_t running = Period(ranking);
-        int64_t current = ranking.PeriodAt(now);
-        // A clock set back never reopens a finished period.
-        if (current > running || redefined_.count(ranking.controller)) {
-            Finish(ranking, running, current);
+        if (Due(ranking, now)) {
+            Finish(ranking, periods_.at(ranking.controller), ranking.PeriodAt(now));
         }
     }
 }
@@ -87,10 +120,11 @@ void Rankings::Roll() {
 void Rankings::Finish(const RankingDefinition& ranking, int64_t ended, int64_t next) {
     const int64_t scorePeriod = ranking.ScorePeriod(ended);
     const std::string id = ranking.id + "." + std::to_string(ended);
-    Transaction transaction(database_);
+    WriteTransaction transaction(store_);
+    Database& database = transaction.database();
     std::vector<std::string> games;
     {
-        Statement query = database_.Prepare("SELECT DISTINCT gamename FROM scores WHERE ranking = ? AND period = ?");
+        Statement query = database.Prepare("SELECT DISTINCT gamename FROM scores WHERE ranking = ? AND period = ?");
         query.Bind(1, ranking.controller).Bind(2, scorePeriod);
         while (query.Step()) {
             games.push_back(query.Text(0));
@@ -99,7 +133,7 @@ void Rankings::Finish(const RankingDefinition& ranking, int64_t ended, int64_t n
     for (const std::string& game : games) {
         std::vector<std::string> players;
         {
-            Statement query = database_.Prepare(
+            Statement query = database.Prepare(
                 "SELECT player_id FROM scores WHERE ranking = ? AND period = ? AND gamename = ? "
                 "ORDER BY score DESC, seq");
             query.Bind(1, ranking.controller).Bind(2, scorePeriod).Bind(3, game);
@@ -117,12 +151,12 @@ void Rankings::Finish(const RankingDefinition& ranking, int64_t ended, int64_t n
         }
     }
     if (ranking.resetsScores) {
-        database_.Prepare("DELETE FROM scores WHERE ranking = ? AND period = ?")
+        database.Prepare("DELETE FROM scores WHERE ranking = ? AND period = ?")
             .Bind(1, ranking.controller)
             .Bind(2, scorePeriod)
             .Run();
     }
-    database_
+    database
         .Prepare("UPDATE ranking_periods SET period = ?, period_seconds = ?, offset_seconds = ? WHERE ranking = ?")
         .Bind(1, next)
         .Bind(2, ranking.periodSeconds)
@@ -139,65 +173,59 @@ void Rankings::Finish(const RankingDefinition& ranking, int64_t ended, int64_t n
     }
 }
 
-RankIndex& Rankings::BoardOf(const RankingDefinition& ranking, const std::string& gamename) {
-    auto [it, added] = boards_.try_emplace({ranking.controller, gamename});
-    if (added) {
-        try {
-            Statement query =
-                database_.Prepare("SELECT player_id, score, seq FROM scores WHERE ranking = ? AND period = ? AND "
-                                  "gamename = ?");
-            query.Bind(1, ranking.controller).Bind(2, ranking.ScorePeriod(Period(ranking))).Bind(3, gamename);
-            while (query.Step()) {
-                it->second.Set(query.Text(0), Clamped(query.Int(1)), query.Int(2));
-            }
-        } catch (...) {
-            boards_.erase(it);
-            throw;
-        }
-    }
-    return it->second;
+const RankIndex* Rankings::BoardOf(const RankingDefinition& ranking, const std::string& gamename) const {
+    auto found = boards_.find({ranking.controller, gamename});
+    return found == boards_.end() ? nullptr : &found->second;
 }
 
-void Rankings::Store(const RankingDefinition& ranking, const PlayerKey& player, int64_t score) {
-    RankIndex& board = BoardOf(ranking, player.gamename);
+void Rankings::Keep(const RankingDefinition& ranking, const PlayerKey& player, int64_t score) {
+    const RankIndex* existing = BoardOf(ranking, player.gamename);
     const int32_t value = Clamped(score);
-    if (auto placement = board.Find(player.playerId); placement && placement->score == value) {
+    if (auto placement = existing ? existing->Find(player.playerId) : std::nullopt;
+        placement && placement->score == value) {
         return; // unchanged: the player keeps the place reached first
     }
-    const int64_t sequence = nextSequence_++;
-    database_
+    const int64_t sequence = nextSequence_;
+    WriteTransaction transaction(store_);
+    transaction.database()
         .Prepare("INSERT INTO scores(ranking, period, gamename, player_id, score, seq) VALUES(?, ?, ?, ?, ?, ?) "
                  "ON CONFLICT(ranking, period, gamename, player_id) DO UPDATE SET score = excluded.score, "
                  "seq = excluded.seq")
         .Bind(1, ranking.controller)
-        .Bind(2, ranking.ScorePeriod(Period(ranking)))
+        .Bind(2, ranking.ScorePeriod(periods_.at(ranking.controller)))
         .Bind(3, player.gamename)
         .Bind(4, player.playerId)
         .Bind(5, value)
         .Bind(6, sequence)
         .Run();
-    board.Set(player.playerId, value, sequence);
+    transaction.Commit();
+    ++nextSequence_;
+    boards_[{ranking.controller, player.gamename}].Set(player.playerId, value, sequence);
 }
 
 void Rankings::AddScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t change) {
-    auto placement = BoardOf(ranking, player.gamename).Find(player.playerId);
-    Store(ranking, player, static_cast<int64_t>(placement ? placement->score : 0) + change);
+    std::unique_lock lock(lock_);
+    const RankIndex* board = BoardOf(ranking, player.gamename);
+    auto placement = board ? board->Find(player.playerId) : std::nullopt;
+    Keep(ranking, player, static_cast<int64_t>(placement ? placement->score : 0) + change);
 }
 
 void Rankings::SaveScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t score) {
-    Store(ranking, player, score);
+    std::unique_lock lock(lock_);
+    Keep(ranking, player, score);
 }
 
-Rankings::Place Rankings::PlaceOf(const RankingDefinition& ranking, const PlayerKey& player) {
-    RankIndex& board = BoardOf(ranking, player.gamename);
-    if (auto placement = board.Find(player.playerId)) {
-        return {placement->score, placement->rank, board.size()};
+Rankings::Place Rankings::PlaceOf(const RankingDefinition& ranking, const PlayerKey& player) const {
+    const RankIndex* board = BoardOf(ranking, player.gamename);
+    const size_t players = board ? board->size() : 0;
+    if (auto placement = board ? board->Find(player.playerId) : std::nullopt) {
+        return {placement->score, placement->rank, players};
     }
-    return {0, board.size(), board.size() + 1};
+    return {0, players, players + 1};
 }
 
 Rankings::Standing Rankings::StandingAt(const RankingDefinition& ranking, const PlayerKey& player,
-                                        const Place& place) {
+                                        const Place& place) const {
     Standing standing;
     standing.playerId = player.playerId;
     standing.score = place.score;
@@ -215,6 +243,7 @@ Rankings::Standing Rankings::StandingAt(const RankingDefinition& ranking, const 
 }
 
 Rankings::Standing Rankings::StandingOf(const RankingDefinition& ranking, const PlayerKey& player) {
+    std::shared_lock lock(lock_);
     Standing standing = StandingAt(ranking, player, PlaceOf(ranking, player));
     standing.isItMe = true;
     return standing;
@@ -222,11 +251,15 @@ Rankings::Standing Rankings::StandingOf(const RankingDefinition& ranking, const 
 
 std::vector<Rankings::Standing> Rankings::Range(const RankingDefinition& ranking, const PlayerKey& me, size_t from,
                                                 size_t to) {
-    RankIndex& board = BoardOf(ranking, me.gamename);
-    const size_t players = board.size();
+    std::shared_lock lock(lock_);
+    const RankIndex* board = BoardOf(ranking, me.gamename);
     std::vector<Standing> rows;
+    if (!board) {
+        return rows;
+    }
+    const size_t players = board->size();
     size_t rank = from;
-    for (const RankIndex::Entry& entry : board.Range(from, to)) {
+    for (const RankIndex::Entry& entry : board->Range(from, to)) {
         Standing row = StandingAt(ranking, {me.gamename, entry.playerId}, {entry.score, rank++, players});
         row.isItMe = entry.playerId == me.playerId;
         rows.push_back(std::move(row));

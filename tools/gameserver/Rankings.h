@@ -8,18 +8,21 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 class Inbox;
 struct ServerSettings;
 
 // The rankings of the settings file: scores kept in the data file and, for the running period,
-// in a rank index per ranking and game, so that ranks and rank ranges are answered from memory.
+// in a rank index per ranking and game, loaded at start, so that ranks and rank ranges are answered
+// from memory. Reads run side by side; a score change or a period's end waits for them. A read of
+// a game that has no scores changes nothing.
 // When a period ends, every ranked player gets a result message:
 //     prefix;ranking name;0-based rank;tier reward;ranking id.period
 // and a ranking that resets its scores starts the new period empty.
@@ -36,7 +39,7 @@ public:
         bool isItMe = false;
     };
 
-    Rankings(Database& database, Inbox& inbox, const ServerSettings& settings, Clock clock);
+    Rankings(Store& store, Inbox& inbox, const ServerSettings& settings, Clock clock);
 
     // The ranking answered under this controller name, or null.
     const RankingDefinition* Find(const std::string& controller) const;
@@ -56,6 +59,9 @@ public:
     // The player's standing; one without a score ranks after every ranked player with score 0.
     Standing StandingOf(const RankingDefinition& ranking, const PlayerKey& player);
 
+    // The rank indexes held in memory: one per ranking and game with scores in the running period.
+    size_t indexCount() const;
+
     int64_t Period(const RankingDefinition& ranking) const;
     // Seconds until the running period ends.
     int64_t SecondsLeft(const RankingDefinition& ranking) const;
@@ -67,13 +73,16 @@ private:
         size_t players = 0; // counting the player
     };
 
-    RankIndex& BoardOf(const RankingDefinition& ranking, const std::string& gamename);
-    Place PlaceOf(const RankingDefinition& ranking, const PlayerKey& player);
-    Standing StandingAt(const RankingDefinition& ranking, const PlayerKey& player, const Place& place);
-    void Store(const RankingDefinition& ranking, const PlayerKey& player, int64_t score);
+    // The running period's index of the game, or null when it has no scores.
+    const RankIndex* BoardOf(const RankingDefinition& ranking, const std::string& gamename) const;
+    void Load(const RankingDefinition& ranking);
+    Place PlaceOf(const RankingDefinition& ranking, const PlayerKey& player) const;
+    Standing StandingAt(const RankingDefinition& ranking, const PlayerKey& player, const Place& place) const;
+    void Keep(const RankingDefinition& ranking, const PlayerKey& player, int64_t score);
+    bool Due(const RankingDefinition& ranking, int64_t now) const;
     void Finish(const RankingDefinition& ranking, int64_t ended, int64_t next);
 
-    Database& database_;
+    Store& store_;
     Inbox& inbox_;
     const ServerSettings& settings_;
     Clock clock_;
@@ -82,6 +91,7 @@ private:
     std::set<std::string> redefined_;        // rankings whose periods the settings file changed
     std::map<std::pair<std::string, std::string>, RankIndex> boards_; // by controller and game
     int64_t nextSequence_ = 1;
+    mutable std::shared_mutex lock_;
 };
 
 } // namespace Tools::GameServer

@@ -155,8 +155,20 @@ void AddRecordRoutes(Router& router, const Services& services) {
         services.statistics.Track(player, StatRecordsOf(fields), services.clock());
         return Reply::Ok();
     });
+    // What one address, and one player id when the upload names one, may store in a day is
+    // bounded: past it the upload is answered 429 and what was stored before stays.
     router.Post("/event/track", [&](const RequestFields& fields) {
-        services.events.Store(TrackedRowsOf(fields), services.clock());
+        std::vector<TrackedRow> rows = TrackedRowsOf(fields);
+        std::vector<DailyAllowance::Owner> owners = {
+            {"address:" + fields.remoteAddress(), Limits::eventBytesPerAddressDay}};
+        if (fields.Find("playerId")) {
+            const std::string game = fields.Find("gamename") ? GameOf(fields) : std::string();
+            owners.push_back({"player:" + game + "/" + fields.Id("playerId", Limits::idBytes),
+                              Limits::eventBytesPerPlayerDay});
+        }
+        if (!services.events.Record(rows, owners, services.clock())) {
+            return Reply{429, "the daily allowance of stored events is used up"};
+        }
         return Reply::Ok();
     });
     router.Post("/feedback/sendFeedback", [&](const RequestFields& fields) {

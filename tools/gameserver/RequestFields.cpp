@@ -33,7 +33,8 @@ void CheckText(std::string_view name, const std::string& value, size_t maxBytes)
 
 } // namespace
 
-RequestFields::RequestFields(Pairs query, Pairs form) : query_(std::move(query)), form_(std::move(form)) {}
+RequestFields::RequestFields(Pairs query, Pairs form, std::string remoteAddress)
+    : query_(std::move(query)), form_(std::move(form)), remoteAddress_(std::move(remoteAddress)) {}
 
 const std::string* RequestFields::Find(std::string_view name) const {
     const std::string* value = FindIn(query_, name);

@@ -14,7 +14,7 @@ namespace Tools::GameServer {
 // presence, size and form and throw BadRequest with a short reason naming the field.
 class RequestFields {
 public:
-    RequestFields(Pairs query, Pairs form);
+    RequestFields(Pairs query, Pairs form, std::string remoteAddress = {});
 
     const std::string* Find(std::string_view name) const;
     // A text of at most `maxBytes` bytes of UTF-8; absent is an error.
@@ -26,9 +26,13 @@ public:
     // A decimal whole number, optionally signed, from `least` to `most`.
     int64_t Integer(std::string_view name, int64_t least, int64_t most) const;
 
+    // The address the request came from.
+    const std::string& remoteAddress() const { return remoteAddress_; }
+
 private:
     Pairs query_;
     Pairs form_;
+    std::string remoteAddress_;
 };
 
 // Who a request is about: every table is keyed by the game name and the player id. The player

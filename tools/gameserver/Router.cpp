@@ -5,7 +5,6 @@
 
 #include <httplib.h>
 
-#include <charconv>
 #include <string_view>
 
 namespace Tools::GameServer {
@@ -28,18 +27,7 @@ Pairs QueryOf(const httplib::Request& request) {
     return question == std::string::npos ? Pairs{} : DecodeForm(std::string_view(request.target).substr(question + 1));
 }
 
-// A client's text fit for one log line: control characters shown as "?", at most 200 bytes.
-std::string Loggable(std::string_view text) {
-    std::string line(text.substr(0, 200));
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return line;
-}
-
-// A refusal that also closes the connection: the rest of the request is never read.
+// A refusal that also closes the connection.
 void Refuse(httplib::Response& response, const std::string& reason) {
     response.status = 400;
     response.set_header("Connection", "close");
@@ -48,29 +36,8 @@ void Refuse(httplib::Response& response, const std::string& reason) {
 
 } // namespace
 
-Router::Router(httplib::Server& server, std::mutex& storeLock, LogSink log)
-    : server_(server), lock_(storeLock), log_(std::move(log)) {
+Router::Router(httplib::Server& server, LogSink log) : server_(server), log_(std::move(log)) {
     server_.set_payload_max_length(Limits::bodyBytes);
-    // Checked before any byte of the body is read.
-    server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length")) {
-            const std::string text = request.get_header_value("Content-Length");
-            uint64_t length = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-            if (error != std::errc() || end != text.data() + text.size()) {
-                Refuse(response, "malformed Content-Length");
-            } else if (length > Limits::bodyBytes) {
-                Refuse(response, "request body too large");
-            }
-        } else if (request.method == "POST" && request.get_header_value("Transfer-Encoding") != "chunked") {
-            Refuse(response, "a POST needs a Content-Length");
-        }
-        if (response.status == 400) {
-            log_(Loggable(request.method) + " " + Loggable(request.path) + " 400: " + response.body);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     // Answers the library makes itself (no such path, an unreadable request line or header).
     server_.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
                                                                       httplib::Response& response) {
@@ -88,7 +55,7 @@ Router::Router(httplib::Server& server, std::mutex& storeLock, LogSink log)
 
 void Router::Get(const std::string& path, Handler handler) {
     server_.Get(Literal(path), [this, path, handler](const httplib::Request& request, httplib::Response& response) {
-        Answer("GET", path, handler, RequestFields(QueryOf(request), {}), response);
+        Answer("GET", path, handler, RequestFields(QueryOf(request), {}, request.remote_addr), response);
     });
 }
 
@@ -118,7 +85,8 @@ void Router::Post(const std::string& path, Handler handler) {
             log_("POST " + path + " 400: " + response.body);
             return;
         }
-        Answer("POST", path, handler, RequestFields(QueryOf(request), std::move(form)), response);
+        Answer("POST", path, handler, RequestFields(QueryOf(request), std::move(form), request.remote_addr),
+               response);
     });
 }
 
@@ -126,7 +94,6 @@ void Router::Answer(const std::string& method, const std::string& path, const Ha
                     const RequestFields& fields, httplib::Response& response) {
     Reply reply;
     try {
-        std::lock_guard lock(lock_);
         reply = handler(fields);
     } catch (const BadRequest& refused) {
         reply = {400, refused.what()};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tools/gameserver/LogSink.h"
 #include "tools/gameserver/Reply.h"
 #include "tools/gameserver/RequestFields.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace httplib {
@@ -15,15 +15,14 @@ struct Response;
 namespace Tools::GameServer {
 
 using Handler = std::function<Reply(const RequestFields&)>;
-using LogSink = std::function<void(const std::string&)>;
 
-// Puts handlers on exact request paths of the HTTP server. Every request is bounded before its
-// handler runs: a body above the limit, a body that is not a form, an unfinished body are
-// answered 400; a handler's BadRequest is answered 400 with its reason and any other failure 500.
-// Handlers run one at a time, under the store's lock.
+// Puts handlers on exact request paths of the HTTP server. Requests reach it whole and bounded
+// (ConnectionHub, RequestFramer); a body that is not a form is answered 400, a handler's BadRequest
+// 400 with its reason and any other failure 500. Handlers run side by side on the worker threads:
+// each service keeps its own data safe.
 class Router {
 public:
-    Router(httplib::Server& server, std::mutex& storeLock, LogSink log);
+    Router(httplib::Server& server, LogSink log);
 
     // A GET whose fields are its query parameters.
     void Get(const std::string& path, Handler handler);
@@ -35,7 +34,6 @@ private:
                 const RequestFields& fields, httplib::Response& response);
 
     httplib::Server& server_;
-    std::mutex& lock_;
     LogSink log_;
 };
 

@@ -1,13 +1,15 @@
 #include "tools/gameserver/Schema.h"
 
 #include "tools/gameserver/Database.h"
+#include "tools/gameserver/Store.h"
 
 #include <string>
 
 namespace Tools::GameServer {
 namespace {
 
-constexpr int version = 1;
+// 2: the nicknames' public ids, what each player and address stored per day, the server's state.
+constexpr int version = 2;
 
 // Every table is keyed by the game name as well: one server can answer several games.
 constexpr const char* schema = R"SQL(
@@ -25,7 +27,7 @@ CREATE TABLE IF NOT EXISTS inbox(
 CREATE INDEX IF NOT EXISTS inbox_player ON inbox(gamename, player_id, id);
 CREATE INDEX IF NOT EXISTS inbox_created ON inbox(created);
 CREATE TABLE IF NOT EXISTS nicknames(
-    gamename TEXT NOT NULL, player_id TEXT NOT NULL, nickname TEXT NOT NULL,
+    gamename TEXT NOT NULL, player_id TEXT NOT NULL, nickname TEXT NOT NULL, public_id TEXT,
     PRIMARY KEY(gamename, player_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS players(
     gamename TEXT NOT NULL, player_id TEXT NOT NULL, platform TEXT NOT NULL, package_id TEXT NOT NULL,
@@ -50,11 +52,26 @@ CREATE TABLE IF NOT EXISTS leaderboard(
     data TEXT NOT NULL, seq INTEGER NOT NULL,
     PRIMARY KEY(gamename, ranking_id, player_id)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS leaderboard_order ON leaderboard(gamename, ranking_id, score DESC, seq);
+CREATE TABLE IF NOT EXISTS daily_storage(
+    day INTEGER NOT NULL, owner TEXT NOT NULL, bytes INTEGER NOT NULL, PRIMARY KEY(day, owner)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS server_state(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 )SQL";
+
+// Made after the schema, because a file of schema 1 gains the column first.
+constexpr const char* laterIndexes = R"SQL(
+CREATE INDEX IF NOT EXISTS nicknames_public ON nicknames(gamename, public_id);
+)SQL";
+
+bool HasColumn(Database& database, const std::string& table, const std::string& column) {
+    Statement columns = database.Prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    columns.Bind(1, table).Bind(2, column);
+    return columns.Step();
+}
 
 } // namespace
 
-void CreateSchema(Database& database) {
+void CreateSchema(Store& store) {
+    Database& database = store.Local();
     int64_t found = 0;
     {
         Statement statement = database.Prepare("PRAGMA user_version");
@@ -66,8 +83,12 @@ void CreateSchema(Database& database) {
         throw DatabaseError("the data file was written by a newer game server (schema " + std::to_string(found) +
                             ")");
     }
-    Transaction transaction(database);
+    WriteTransaction transaction(store);
     database.Execute(schema);
+    if (!HasColumn(database, "nicknames", "public_id")) {
+        database.Execute("ALTER TABLE nicknames ADD COLUMN public_id TEXT");
+    }
+    database.Execute(laterIndexes);
     database.Execute("PRAGMA user_version=" + std::to_string(version));
     transaction.Commit();
 }

@@ -2,10 +2,10 @@
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 
 // Creates the server's tables and indexes when the file is new; refuses a file written by a newer
 // version of the server.
-void CreateSchema(Database& database);
+void CreateSchema(Store& store);
 
 } // namespace Tools::GameServer

@@ -11,6 +11,7 @@ class Inbox;
 class Leaderboard;
 class Nicknames;
 class PlayerMessages;
+class PublicIds;
 class Rankings;
 class Router;
 class Statistics;
@@ -21,6 +22,7 @@ struct Services {
     const ServerSettings& settings;
     const Clock& clock;
     const std::string& publicUrl; // the server's own address, ending in "/"
+    const PublicIds& publicIds;
     Rankings& rankings;
     Inbox& inbox;
     Nicknames& nicknames;

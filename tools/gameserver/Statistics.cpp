@@ -1,6 +1,7 @@
 #include "tools/gameserver/Statistics.h"
 
 #include "tools/gameserver/Database.h"
+#include "tools/gameserver/Store.h"
 
 namespace Tools::GameServer {
 namespace {
@@ -18,25 +19,29 @@ Statement& BindPlayer(Statement& statement, const PlayerKey& player, const Devic
 } // namespace
 
 void Statistics::Register(const PlayerKey& player, const Device& device, int64_t now) {
-    Statement insert = database_.Prepare(
+    WriteTransaction transaction(store_);
+    Statement insert = transaction.database().Prepare(
         "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered) "
         "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(gamename, player_id) DO NOTHING");
     BindPlayer(insert, player, device, now).Run();
+    transaction.Commit();
 }
 
 void Statistics::Login(const PlayerKey& player, const Device& device, int64_t now) {
-    Statement upsert = database_.Prepare(
+    WriteTransaction transaction(store_);
+    Statement upsert = transaction.database().Prepare(
         "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered, "
         "last_login, logins) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, 1) ON CONFLICT(gamename, player_id) DO UPDATE "
         "SET platform = excluded.platform, package_id = excluded.package_id, device_model = excluded.device_model, "
         "graphic_model = excluded.graphic_model, last_login = excluded.last_login, logins = logins + 1");
     BindPlayer(upsert, player, device, now).Run();
+    transaction.Commit();
 }
 
 void Statistics::Track(const PlayerKey& player, const std::vector<StatRecord>& records, int64_t now) {
-    Transaction transaction(database_);
+    WriteTransaction transaction(store_);
     for (const StatRecord& record : records) {
-        database_.Prepare("INSERT INTO stats(gamename, player_id, kind, record, received) VALUES(?, ?, ?, ?, ?)")
+        transaction.database().Prepare("INSERT INTO stats(gamename, player_id, kind, record, received) VALUES(?, ?, ?, ?, ?)")
             .Bind(1, player.gamename)
             .Bind(2, player.playerId)
             .Bind(3, record.kind)

@@ -8,7 +8,7 @@
 
 namespace Tools::GameServer {
 
-class Database;
+class Store;
 
 // The device a statistics request came from: the common form's platform and package id and the
 // device and graphics names.
@@ -28,7 +28,7 @@ struct StatRecord {
 // Registrations, logins and statistics batches. Nothing is ever answered from them.
 class Statistics {
 public:
-    explicit Statistics(Database& database) : database_(database) {}
+    explicit Statistics(Store& store) : store_(store) {}
 
     // The first registration of a player counts; later ones change nothing.
     void Register(const PlayerKey& player, const Device& device, int64_t now);
@@ -38,7 +38,7 @@ public:
     void Track(const PlayerKey& player, const std::vector<StatRecord>& records, int64_t now);
 
 private:
-    Database& database_;
+    Store& store_;
 };
 
 } // namespace Tools::GameServer

@@ -19,8 +19,7 @@ bool GamesPlayedBasedRateUsReminderModule::HasToShowRateReminder(bool won) {
     if (!IsRateUsReminderEnabled() || rated || !won) {
         return false;
     }
-    const int gamesWon = PlayerPrefs::GetInt(GamesWonPrefID, 0) + 1;
-    PlayerPrefs::SetInt(GamesWonPrefID, gamesWon);
+    const int gamesWon = PlayerPrefs::AddToInt(GamesWonPrefID, 1);
     if (gamesWon < GetRateUsEveryGamesWon()) {
         return false;
     }

@@ -35,11 +35,11 @@ bool TimeBasedRateUsReminderModule::HasToShowRateReminder(int passedTime) {
     const int shown = PlayerPrefs::GetInt(shownRateReminderPrefID, 0);
     const bool due = shown == 0
                          ? passedTime > first
-                         : (passedTime - first) - std::max<int64_t>(divider, 1) * (shown - 1) > divider;
+                         : (passedTime - first) - std::max<int64_t>(divider, 1) * (int64_t{shown} - 1) > divider;
     if (!due) {
         return false;
     }
-    PlayerPrefs::SetInt(shownRateReminderPrefID, shown + 1);
+    PlayerPrefs::AddToInt(shownRateReminderPrefID, 1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ads/waterfall/steps/IronSourceAdWaterfallStep.h"
 
 #include "ads/networks/IronSourceManager.h"
+#include "services/stats/StatsManager.h"
 
 #include <utility>
 
@@ -29,6 +30,9 @@ void IronSourceAdWaterfallStep::ShowRewardedAd(const std::string&,
     mediation->ShowRewarded([completed = std::move(onShowRewardedAdCompleted)](bool watchedAdTillTheEnd) {
         if (completed) {
             completed(watchedAdTillTheEnd);
+        }
+        if (auto* stats = Manager::Get<Common::Managers::StatsManager>()) {
+            stats->AdShownSuccessBasedOnCallbacks("ironsource");
         }
     });
 }

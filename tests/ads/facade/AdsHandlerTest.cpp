@@ -25,6 +25,7 @@ protected:
     void Start(bool withModel = true) {
         ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
             ServicesTesting::AddManager<ConnectionInfoManager>(root);
+            stats = ServicesTesting::AddManager<StatsManager>(root);
             if (withModel) {
                 model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
             }
@@ -35,6 +36,21 @@ protected:
             WaterfallTesting::List(script, AdWaterfallType::INTERSTITIAL, {"I"}));
         AdWaterfall::get().RegisterSteps(AdWaterfallType::BANNER,
                                          WaterfallTesting::List(script, AdWaterfallType::BANNER, {"B"}));
+        AdWaterfall::get().RegisterSteps(AdWaterfallType::REWARDED,
+                                         WaterfallTesting::List(script, AdWaterfallType::REWARDED, {"R"}));
+    }
+    // The analytics records queued so far: their kinds, with the reason where there is one.
+    Strings Records() const {
+        Strings records;
+        for (const auto& stat : stats->queued()) {
+            const std::string json = stat->ToJSON();
+            const size_t reason = json.find("kovel_");
+            records.push_back(stat->serversideId +
+                              (reason == std::string::npos
+                                   ? ""
+                                   : " " + json.substr(reason, json.find('"', reason) - reason)));
+        }
+        return records;
     }
     // Allows ads in the context at every request.
     void Allow(int index, const std::string& contextName) {
@@ -49,6 +65,7 @@ protected:
     ServicesTesting::ServicesRuntime runtime{data.path()};
     Testing::LogCapture log;
     ServicesTesting::TestModelManager* model = nullptr;
+    StatsManager* stats = nullptr;
 };
 
 TEST_F(AdsHandlerTest, AllowedRequestsGoToTheWaterfallWithTheirContext) {
@@ -59,6 +76,32 @@ TEST_F(AdsHandlerTest, AllowedRequestsGoToTheWaterfallWithTheirContext) {
     EXPECT_TRUE(AdsHandler::TryToShowBanner(true).adWasShown);
     AdsHandler::HideBanner();
     EXPECT_EQ(script.calls, (Strings{"I interstitial menu", "B banner banner", "B hide"}));
+    EXPECT_EQ(Records(), (Strings{"shownAd", "shownAdWithReason kovel_lose"})) << "a banner is not recorded";
+}
+
+TEST_F(AdsHandlerTest, ARewardedAdTellsItsCallerFirstAndIsRecordedWhateverItsOutcome) {
+    Start();
+    Strings order;
+    AdsHandler::TryToShowRewardedVideo(
+        [&](bool completed) { order.push_back(completed ? "paid" : "not paid"); },
+        StatsManager::AdReason::KOVEL_CHESTSPEEDUP, nullptr, "Rewarded");
+    EXPECT_EQ(script.calls, Strings{"R rewarded Rewarded"}) << "no requirement is asked";
+    script.completions.at("R")(false);
+    EXPECT_EQ(order, Strings{"not paid"});
+    EXPECT_EQ(Records(), (Strings{"shownAd", "shownAdWithReason kovel_chestspeedup", "rewardedAdShown"}));
+
+    // The older form without a reason: only a completed ad is recorded, before its callback.
+    stats->DequeueToJSON();
+    AdsHandler::TryToShowRewardedVideo([&](bool completed) {
+        order.push_back(completed ? "paid" : "not paid");
+        EXPECT_EQ(Records(), completed ? Strings{"shownAd"} : Strings{});
+    });
+    script.Fail("R");
+    EXPECT_EQ(order, (Strings{"not paid", "not paid"})) << "every step failed";
+    AdsHandler::TryToShowRewardedVideo(
+        [&](bool completed) { order.push_back(completed ? "paid" : "not paid"); });
+    script.completions.at("R")(true);
+    EXPECT_EQ(order.back(), "paid");
 }
 
 TEST_F(AdsHandlerTest, RefusalsShowNothingAndAreLoggedOnlyWhenAsked) {
@@ -75,6 +118,7 @@ TEST_F(AdsHandlerTest, RefusalsShowNothingAndAreLoggedOnlyWhenAsked) {
         EXPECT_EQ(caseLog.Texts(Engine::LogLevel::Info), verbose ? refusals : Strings{});
     }
     EXPECT_TRUE(script.calls.empty());
+    EXPECT_TRUE(Records().empty());
 }
 
 TEST_F(AdsHandlerTest, AnAdsFreePlayerGetsNoInterstitialAndNoBanner) {

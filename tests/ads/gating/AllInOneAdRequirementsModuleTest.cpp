@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Common::Managers::AllInOneAdRequirementsModule;
 
 namespace {
@@ -123,6 +125,31 @@ TEST_F(AllInOneAdRequirementsModuleTest, PlayTimePacingRefusals) {
     harness.module.OnModelDownloaded();
     EXPECT_EQ(Ask("menu").disabledReason,
               "Wants to wait for the ad, but there's no TotalPlaytimeManager found!");
+}
+
+// The counts and times come from the store, which may hold anything: the pacing neither wraps
+// nor overflows.
+TEST_F(AllInOneAdRequirementsModuleTest, StoredCountsAtTheLargestNumberNeitherWrapNorOverflowThePacing) {
+    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
+        ServicesTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
+    });
+    constexpr int most = std::numeric_limits<int>::max();
+    Session(1);
+    Entry(0, "menu");
+    harness.settings.SetString("adreq.0.mode", "timeInGame");
+    Set(0, ".firsttime", 300);
+    Set(0, ".nexttimedelayaddition", 60);
+    harness.module.OnModelDownloaded();
+    Engine::PlayerPrefs::SetInt("menuAdsShown", most);
+    Engine::PlayerPrefs::SetInt("menuAdShownTime", most);
+    Played(most);
+    EXPECT_FALSE(Ask("menu").enabled);
+
+    Set(0, ".nexttimedelayaddition", 0);
+    harness.module.OnModelDownloaded();
+    Engine::PlayerPrefs::SetInt("menuAdShownTime", 0);
+    EXPECT_TRUE(Ask("menu").enabled);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("menuAdsShown"), most);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Common::Managers::TotalPlaytimeManager;
 
 namespace {
@@ -27,6 +29,18 @@ TEST(TotalPlaytimeManagerTest, PlayTimeIsAddedToTheStoredTotalOncePerCheckingPer
     EXPECT_GE(playtime->GetTotalPlaytime(), 120);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("timeSinceStartup"),
               static_cast<int>(playtime->GetTotalPlaytime()));
+}
+
+TEST(TotalPlaytimeManagerTest, AStoredTotalAtTheLargestNumberStaysThere) {
+    Testing::TestRuntime test;
+    constexpr int most = std::numeric_limits<int>::max();
+    Engine::PlayerPrefs::SetInt("timeSinceStartup", most);
+    Engine::GameObject::Create("Playtime")->AddComponent<TotalPlaytimeManager>();
+    test.Run(11);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("timeSinceStartup"), most);
+    EXPECT_EQ(TotalPlaytimeManager::StoredSeconds(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(TotalPlaytimeManager::StoredSeconds(-5), 0);
+    EXPECT_EQ(TotalPlaytimeManager::StoredSeconds(12.7), 12);
 }
 
 } // namespace

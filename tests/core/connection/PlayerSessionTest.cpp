@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Common::Utils::PlayerSession;
@@ -17,6 +19,16 @@ TEST(PlayerSessionTest, TheCounterStartsAtZeroAndIsKeptUnderItsKey) {
     PlayerSession::IncrementSessionNo();
     EXPECT_EQ(PlayerSession::GetSessionNo(), 2);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("playerSessionNo"), 2);
+}
+
+// The counter comes from the store, which may hold anything: it stops at the largest number.
+TEST(PlayerSessionTest, TheCounterStopsAtTheLargestNumberInsteadOfWrapping) {
+    Testing::TestRuntime test;
+    Engine::PlayerPrefs::SetInt("playerSessionNo", std::numeric_limits<int>::max());
+    PlayerSession::IncrementSessionNo();
+    EXPECT_EQ(PlayerSession::GetSessionNo(), std::numeric_limits<int>::max());
+    Engine::PlayerPrefs::SetInt("playerSessionNo", std::numeric_limits<int>::min());
+    EXPECT_EQ(Engine::PlayerPrefs::AddToInt("playerSessionNo", -1), std::numeric_limits<int>::min());
 }
 
 TEST(PlayerIdTest, ThePlayerIdIsTheDeviceIdentifier) {

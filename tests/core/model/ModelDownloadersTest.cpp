@@ -7,7 +7,6 @@
 #include "tests/support/TestRuntime.h"
 #include "utilities/json/JsonReader.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -225,9 +224,10 @@ TEST_F(ModelDownloadersTest, OneStepAndContentDownloadsPostTheCommonFormToTheirP
 
 // The player id is the text of the device-id file in the data folder, which anyone can edit.
 TEST(OneStepModelDownloaderTest, ThePlayerIdStaysOnePathSegment) {
-    Testing::TempFolder data;
-    std::ofstream(data.path() / "device-id") << "../../admin?debug=1#x y\n";
-    Testing::TestRuntime test({.persistentPreferences = true, .dataFolder = data.path()});
+    Engine::RuntimeConfig config;
+    config.persistentPreferences = false;
+    config.device.deviceUniqueIdentifier = "../../admin?debug=1#x y";
+    Testing::TestRuntime test(config);
     OneStepModelDownloader settings("crystal-arena", home, OneStepModelDownloader::Mode::SETTINGS);
     EXPECT_EQ(settings.GetSettingsURL(), "http://game.test/game/getSettings/platform/android/gamename/"
                                          "crystal-arena/playerId/..%2F..%2Fadmin%3Fdebug%3D1%23x%20y");

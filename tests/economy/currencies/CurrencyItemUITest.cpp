@@ -1,5 +1,6 @@
 #include "economy/currencies/CurrencyItemUI.h"
 
+#include "economy/currencies/CurrencyDisplay.h"
 #include "economy/currencies/CurrencyItemView.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -37,6 +38,37 @@ TEST(CurrencyItemUITest, ItShowsTheBalanceAndFollowsItsChanges) {
     EXPECT_EQ(item->amountText.Get()->text, "0");
     scene.coins->OnCurrencyAmountChange(5);
     EXPECT_EQ(item->amountText.Get()->text, "0"); // no longer the coins'
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurrencyDisplayTest, TheNamedServiceShowsItsBalanceAndAnotherTypeIsAConfigurationError) {
+    Testing::TestRuntime test;
+    Engine::PlayerPrefs::SetInt("hc.value", 9);
+    EconomyTesting::EconomyScene scene;
+    scene.Build(false);
+    Engine::GameObject* widget = Engine::CreateUIObject("Gems");
+    widget->SetActive(false);
+    auto* display = widget->AddComponent<Gameplay::CurrencyDisplay>();
+    display->CurrencyManagerType = &Engine::Type::Of<Gameplay::HardCurrencyManager>();
+    display->AmountText = widget->AddComponent<Engine::Text>();
+    widget->SetActive(true);
+    EXPECT_EQ(display->AmountText.Get()->text, "9");
+    scene.stones->OnCurrencyAmountChange(3);
+    EXPECT_EQ(display->AmountText.Get()->text, "12");
+    Engine::Destroy(widget);
+    test.Frame();
+    scene.stones->OnCurrencyAmountChange(1); // the destroyed widget no longer listens
+
+    Engine::GameObject* wrong = Engine::CreateUIObject("Wrong");
+    wrong->SetActive(false);
+    wrong->AddComponent<Gameplay::CurrencyDisplay>()->CurrencyManagerType =
+        &Engine::Type::Of<Chests::ChestManager>();
+    Testing::LogCapture log;
+    wrong->SetActive(true);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), 1u);
 }
 
 } // namespace

@@ -166,6 +166,19 @@ TEST_F(BackpackTest, AStoredStackOfAnUnknownItemIsLeftOutAndTheRestKept) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString("jocker.json.unreadable"), "{\"list\": 5");
 }
 
+// Stored counts may be anything: their sum and a unit more neither wrap nor lose the unit.
+TEST_F(BackpackTest, StoredCountsAtTheLargestNumberNeitherWrapNorLoseAUnit) {
+    Engine::PlayerPrefs::SetString(Backpack::StoreKey, R"({"list": [
+        {"type": "WeaponShard", "level": 0, "itemId": "sword_shard", "count": 2147483647},
+        {"type": "WeaponShard", "level": 0, "itemId": "sword_shard", "count": 2147483647}]})");
+    Backpack* backpack = Make();
+    EXPECT_EQ(backpack->GetItemsCount(), 2147483647);
+    ASSERT_TRUE(backpack->TryPlace(shard, 0, "sword_shard", true));
+    EXPECT_EQ(Jockers(*backpack),
+              (Stacks{{"sword_shard*2147483647", 0}, {"sword_shard*2147483647", 0}, {"sword_shard*1", 0}}));
+    EXPECT_EQ(backpack->GetItemsCount(), 2147483647);
+}
+
 TEST_F(BackpackTest, TheStartingItemsGoOnlyIntoAnEmptyBackpack) {
     auto withFiller = [&] {
         GameObject* object = GameObject::Create("Inventory");

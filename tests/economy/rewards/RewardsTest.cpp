@@ -29,11 +29,12 @@ protected:
         return reward;
     }
     // Pushes the claim-rewards screen and answers the texts of its rows.
-    std::vector<std::string> Claim(std::vector<std::shared_ptr<Rewards::RewardData>> rewards,
-                                   float multiplier) {
+    std::vector<std::string> Claim(std::vector<std::shared_ptr<Rewards::RewardData>> rewards, float multiplier,
+                                   bool claimed = false) {
         auto parameter = std::make_shared<States::ClaimRewardsStateStartParameter>();
         parameter->rewardDatas = std::move(rewards);
         parameter->currencyMultiplier = multiplier;
+        parameter->claimed = claimed;
         scene.machine->PushState<States::ClaimRewardsState>(parameter);
         test.Frame();
         std::vector<std::string> rows;
@@ -94,6 +95,11 @@ TEST_F(RewardsTest, TheClaimScreenScalesCurrencyRewardsGrantsThemAndListsTheScal
 
     EXPECT_EQ(Claim({Reward(scene.soft, 17)}, 1.5f), std::vector<std::string>{"25.5 Soft"});
     EXPECT_EQ(scene.coins->GetCurrencyAmount(), 56);
+}
+
+TEST_F(RewardsTest, RewardsGrantedAlreadyAreOnlyListed) {
+    EXPECT_EQ(Claim({Reward(scene.soft, 30)}, 1.5f, true), std::vector<std::string>{"30 Soft"});
+    EXPECT_EQ(scene.coins->GetCurrencyAmount(), 0);
 }
 
 TEST_F(RewardsTest, ARewardWithoutAKindGrantsNothingAndTheRestIsGranted) {

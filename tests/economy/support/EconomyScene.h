@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/model/Settings.h"
@@ -113,6 +114,7 @@ struct EconomyScene {
             machine = Add<Common::Managers::StateMachineManager>(root);
             home = Add<HomeState>(machine->gameObject());
             Add<States::ClaimRewardsState>(machine->gameObject());
+            Add<States::WatchXAdsPopUpState>(machine->gameObject());
             machine->startingState = home;
         });
     }

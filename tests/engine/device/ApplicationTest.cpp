@@ -1,4 +1,5 @@
 #include "engine/device/Application.h"
+#include "engine/device/DeviceId.h"
 
 #include "tests/support/TestRuntime.h"
 
@@ -21,7 +22,7 @@ TEST(ApplicationTest, TheDeviceIdIsMadeOncePerInstallAndKept) {
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first, second);
     Testing::TempFolder other;
-    EXPECT_NE(Engine::LoadOrCreateDeviceId(other.path()), first);
+    EXPECT_NE(Engine::LoadOrCreateDeviceId(other.path(), {}), first);
 }
 
 TEST(ApplicationTest, DeviceInformationIsInjectable) {

@@ -4,7 +4,9 @@
 #include "core/connection/PlayerSession.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/states/StateMachineManager.h"
+#include "core/states/UIConnectedStateBase.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/GameContent.h"
 #include "gameplay/audio/AudioManager.h"
@@ -40,10 +42,13 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Managers.CanvasManager",
                                                "Common.Managers.TapjoyManager",
                                                "Common.Managers.StateMachineManager",
-                                               "WebRequestManager", "Common.Managers.NicknamesManager",
+                                               "Common.Managers.ErrorsTrackerManager",
+                                               "WebRequestManager",
+                                               "Common.Managers.NicknamesManager",
                                                "Gameplay.ModelManager",
                                                "DataAssetsManager",
                                                "Common.Managers.IronSourceManager",
+                                               "Common.Managers.RewardedAdsManager",
                                                "GameUI.ColorManager",
                                                "Common.GameUI.ToastManager",
                                                "Common.Managers.ScreenOrientationManager",
@@ -109,6 +114,28 @@ TEST(MainSceneTest, EachHeadlessRunOfTheGameRaisesTheSessionCounter) {
 
     Engine::PreferenceStore store(data.path() / "preferences.sqlite");
     EXPECT_EQ(store.GetInt(Common::Utils::PlayerSession::SESSION_NO_ID), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Every screen below the state machine, and every tab below the menu, finds its view template, so
+// no push fails for a template the assembly forgot to register.
+TEST(MainSceneTest, EveryScreenFindsItsViewTemplate) {
+    Testing::TestRuntime test;
+    Game::RegisterGameContent();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(Game::MainSceneName));
+    auto* machine = Common::Managers::Manager::Get<Common::Managers::StateMachineManager>();
+    ASSERT_NE(machine, nullptr);
+    size_t screens = 0;
+    for (auto* screen :
+         machine->gameObject()->GetComponentsInChildren<Common::Managers::States::UI::UIConnectedStateBase>(true)) {
+        ++screens;
+        EXPECT_TRUE(screen->uiTemplate || Engine::Resources::Load<Engine::Prefab>(screen->uiTemplateResource))
+            << Engine::Type::OfObject(*screen).FullName() << " has no template at " << screen->uiTemplateResource;
+    }
+    EXPECT_GT(screens, 10u);
 }
 
 } // namespace

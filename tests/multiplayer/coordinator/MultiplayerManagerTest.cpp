@@ -4,6 +4,8 @@
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "economy/currencies/HardCurrencyManager.h"
+#include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "gameplay/match/SummaryData.h"
 #include "tests/multiplayer/MultiplayerTesting.h"
 
@@ -105,6 +107,29 @@ TEST(MultiplayerManagerTest, BothArenaMarksStartTheMatchOnceInEitherOrderAndConn
         opponent();
         EXPECT_EQ(onArena.count, 2);
     }
+}
+
+TEST(MultiplayerManagerTest, TheStartOfAMatchReportsBothBalances) {
+    Testing::TestRuntime test;
+    Engine::PlayerPrefs::SetInt("sc.value", 40);
+    Engine::PlayerPrefs::SetInt("hc.value", 3);
+    CoordinatorScene scene(test, [](Engine::GameObject* container) {
+        MultiplayerTesting::AddNamed<Gameplay::TalloSoftCurrencyManager>(container);
+        MultiplayerTesting::AddNamed<Gameplay::HardCurrencyManager>(container);
+    });
+    std::shared_ptr<const Events::StartGameEvent> started;
+    Bus::Instance().RegisterForEvent<Events::StartGameEvent>(
+        UEM::EventCallback::FromLambda([&](const UEM::EventContext& context) {
+            started = context.Translate<Events::StartGameEvent>();
+        }),
+        Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
+    CoordinatorScene::Raise<Events::SendArenaLoadedAsk>();
+    CoordinatorScene::Raise<Events::OpponentLoadedArenaEvent>();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->Silver, 40);
+    EXPECT_EQ(started->Gold, 3);
+    EXPECT_EQ(started->SilverDelta, 0);
+    EXPECT_EQ(started->GoldDelta, 0);
 }
 
 TEST(MultiplayerManagerTest, RelaysTheScoreUnreliablyThenReliablyAndTakesTheOpponentsScore) {

@@ -29,7 +29,7 @@ TEST(RetentionNotificationsTextsModuleTest, ADownloadHandsTheTextsToTheRetention
     harness.module.OnModelDownloaded();
     std::vector<std::string> texts;
     for (const auto& definition : retention->definitions()) {
-        texts.push_back(definition.text);
+        texts.push_back(definition->text());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"See you tomorrow", "", "", "A month already"}));
     EXPECT_TRUE(retention->notificationsReadyToBeScheduled);

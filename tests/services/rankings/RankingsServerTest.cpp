@@ -59,7 +59,8 @@ TEST(RankingsServerTest, EveryRequestOfARankingAndTheServersReplies) {
     EXPECT_EQ(raised, (std::vector<std::pair<int32_t, bool>>{{29, true}, {0, true}}));
 
     PlayerRankingInfo mine = Standing(scene, global);
-    EXPECT_EQ(mine.playerId, "device-1");
+    // The server shows a player's public id, never the player id that speaks for the player.
+    EXPECT_EQ(mine.playerId, server.PublicId("device-1"));
     EXPECT_EQ(mine.score, 29);
     EXPECT_EQ(mine.rank, 0);
     EXPECT_EQ(mine.globalScore, 29);

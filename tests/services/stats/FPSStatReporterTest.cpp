@@ -41,6 +41,9 @@ TEST_P(FPSStatReporterRateTest, ASteadyRateGivesOneRecordAfterTenSeconds) {
     EXPECT_EQ(stat->fps, GetParam().fps);
     EXPECT_EQ(stat->game_mode_name, "Interface");
     EXPECT_FALSE(stat->data.has_value());
+    EXPECT_EQ(stat->ToJSON(), std::string("{\n\t\"fps\" : \"") + GetParam().fps +
+                                  "\",\n\t\"game_mode_name\" : \"Interface\",\n\t\"data\" : null,\n"
+                                  "\t\"serversideId\" : \"fpsAvg\"\n}");
     EXPECT_EQ(stat->ToString(), std::string("[FPSStat] Fps:") + GetParam().fps + " Mode:Interface Data:");
 }
 

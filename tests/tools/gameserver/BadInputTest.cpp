@@ -174,6 +174,20 @@ TEST_F(BadInputTest, MalformedHttpIsRefusedBeforeTheBodyIsRead) {
         std::snprintf(size, sizeof size, "%zx\r\n", data.size());
         return size + data + "\r\n";
     };
+    auto manyHeaders = [](int lines, size_t bytes) {
+        std::string headers;
+        for (int i = 0; i < lines; ++i) {
+            headers += "X-Pad-" + std::to_string(i) + ": " + std::string(bytes, 'h') + "\r\n";
+        }
+        return headers;
+    };
+    auto manyRanges = [](int count) {
+        std::string ranges;
+        for (int i = 1; i < count; ++i) {
+            ranges += ",-1";
+        }
+        return ranges;
+    };
     const Raw cases[] = {
         {"a declared body above the limit", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host +
                                                 "Content-Type: application/x-www-form-urlencoded\r\n"
@@ -206,12 +220,35 @@ TEST_F(BadInputTest, MalformedHttpIsRefusedBeforeTheBodyIsRead) {
         {"no request line", "\r\n\r\n", 400},
         {"a path too long for any route", "GET /" + std::string(8000, 'p') + " HTTP/1.1\r\n" + host + "\r\n", 404},
         {"no such request", "GET /Inbox/DropEverything HTTP/1.1\r\n" + host + "\r\n", 404},
+        {"too many header lines", "GET /Time/GetTime HTTP/1.1\r\n" + host + manyHeaders(65, 10) + "\r\n", 431},
+        {"too many header bytes", "GET /Time/GetTime HTTP/1.1\r\n" + host + manyHeaders(20, 900) + "\r\n", 431},
+        {"differing lengths", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host +
+                                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n"
+                                  "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form,
+         400},
+        {"a length and chunks", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host +
+                                    "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n"
+                                    "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + chunk(form) +
+                                    "0\r\n\r\n",
+         400},
+        {"another transfer coding", "POST /GlobalRanking/AddScore HTTP/1.1\r\n" + host +
+                                        "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunk(form) + "0\r\n\r\n",
+         400},
+        {"a line ending in LF alone", "GET /Time/GetTime HTTP/1.1\r\n" + host + "X-Odd: 1\n\r\n", 400},
+        {"2,700 ranges", "GET /policy/policyOneStep HTTP/1.1\r\n" + host + "Range: bytes=-1" + manyRanges(2700) +
+                             "\r\n\r\n",
+         416},
+        // A length repeated with the same value is read as one.
+        {"the same length twice", "GET /Time/GetTime HTTP/1.1\r\n" + host + "Content-Length: 0\r\nContent-Length: 0\r\n\r\n",
+         200},
     };
     const auto before = GameServerTesting::Dump(server.dataFile());
     for (const Raw& c : cases) {
         std::string reply;
         EXPECT_EQ(GameServerTesting::RawExchange(server.port(), c.bytes, &reply, c.endSending), c.status)
             << c.name << ": " << reply;
+        // A refusal is short: 2,700 ranges once made the policy page come back 2,700 times.
+        EXPECT_LT(reply.size(), 2000u) << c.name;
     }
     EXPECT_EQ(GameServerTesting::Dump(server.dataFile()), before);
     // A client's text never starts a log line of its own.
@@ -251,7 +288,7 @@ TEST_F(BadInputTest, SqlMetacharactersInEveryTextFieldAreKeptAsText) {
     EXPECT_EQ(client.Get("/Nickname/GetNickname", player).Json(), evil);
     json rows = client.Get("/GlobalRanking/GetRanking", With(player, {{"fromRank", "0"}, {"toRank", "5"}})).Json();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]["playerId"], evil);
+    EXPECT_EQ(rows[0]["playerId"], server.PublicId(evil));
     EXPECT_EQ(client.Get("/Inbox/MessageReceived", With(player, {{"message", evil}})).status, 200);
     EXPECT_EQ(client.Get("/Nickname/GetNicknames", With(player, {{"playerIds", json::array({evil}).dump()}})).Json(),
               json({{evil, evil}}));

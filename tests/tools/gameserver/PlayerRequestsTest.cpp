@@ -1,10 +1,13 @@
 #include "tests/support/LocalGameServer.h"
 #include "tests/tools/gameserver/support/DataFile.h"
 #include "tests/tools/gameserver/support/ServerClient.h"
+#include "tools/gameserver/Limits.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Nicknames, statistics, event tracking, feedback, policy acceptance and the general
 // leaderboards, sent as the game sends them.
@@ -130,6 +133,86 @@ TEST_F(PlayerRequestsTest, TheGeneralLeaderboardAnswersTheTopAndThePlayersNeighb
     EXPECT_EQ(reply["neighbours"][0]["position"], 3);
     EXPECT_EQ(reply["neighbours"][2]["isItMe"], true);
     EXPECT_EQ(reply["neighbours"][4]["score"], 93);
+}
+
+TEST(LeaderboardRestartTest, ARestartedServerAnswersTheSameRows) {
+    Testing::TempFolder folder;
+    Testing::LocalGameServer::Options options;
+    options.dataFile = folder.path() / "gameserver.sqlite";
+    const Pairs form = {{"playerId", "p3"}, {"platform", "android"}, {"gamename", "crystalarena"}, {"package_id", "x"}};
+    const Pairs query = With(Player("p3"), {{"rankingId", "best"}, {"fromRank", "1"}, {"toRank", "4"}});
+    json before;
+    {
+        Testing::LocalGameServer server(options);
+        GameServerTesting::ServerClient client(server);
+        // Equal scores rank in the order they were saved; a second save of p0 moves it behind.
+        for (const auto& [id, score] : std::vector<std::pair<std::string, int>>{
+                 {"p0", 5}, {"p1", 9}, {"p2", 5}, {"p3", 1}, {"p4", 5}, {"p0", 5}}) {
+            Pairs save = With(form, {{"playerId", id}, {"score", std::to_string(score)}, {"rankingId", "best"},
+                                     {"data", R"({"name":")" + id + R"("})"}});
+            save.erase(save.begin()); // the form's own playerId gives way to this one
+            ASSERT_EQ(client.Post("/Ranking/saveScore", save).status, 200);
+        }
+        before = client.Post("/Ranking/getRanking", form, query).Json();
+        std::vector<std::string> names;
+        for (const json& row : before["top"]) {
+            names.push_back(json::parse(row["playerDataJson"].get<std::string>())["name"]);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"p2", "p4", "p0"}));
+        EXPECT_EQ(before["neighbours"].back()["isItMe"], true);
+        EXPECT_EQ(before["neighbours"].back()["position"], 4);
+    }
+    Testing::LocalGameServer server(options);
+    GameServerTesting::ServerClient client(server);
+    EXPECT_EQ(client.Post("/Ranking/getRanking", form, query).Json(), before);
+    // A leaderboard nobody saved to has no rows.
+    EXPECT_EQ(client.Post("/Ranking/getRanking", form,
+                          With(Player("p3"), {{"rankingId", "none"}, {"fromRank", "0"}, {"toRank", "4"}}))
+                  .Json(),
+              json::parse(R"({"top":[],"neighbours":[]})"));
+}
+
+// The event upload of the datapile queues (its only field is "data"), with or without a player id.
+TEST_F(PlayerRequestsTest, EventUploadsPastTheDailyAllowanceAreAnswered429AndWhatWasStoredStays) {
+    // One upload of 250 rows of nearly 1 KiB each: a little over a fifth of what a player id may
+    // store a day. A row counts its schema, table, operation and columns.
+    const json columns = {{{"n", "x"}, {"v", std::string(900, 'v')}}};
+    json rows = json::array();
+    for (int i = 0; i < 250; ++i) {
+        rows.push_back({{"ts", i}, {"sch", "s"}, {"tbl", "t"}, {"op", "insert"}, {"col", columns}});
+    }
+    const std::string data = json::array({rows.dump()}).dump();
+    const int64_t uploadBytes = 250 * static_cast<int64_t>(1 + 1 + 6 + columns.dump().size());
+    const int64_t perPlayer = Tools::GameServer::Limits::eventBytesPerPlayerDay / uploadBytes;
+    const int64_t perAddress = Tools::GameServer::Limits::eventBytesPerAddressDay / uploadBytes;
+    auto upload = [&](const std::string& player) {
+        Pairs form = {{"data", data}};
+        if (!player.empty()) {
+            form.push_back({"playerId", player});
+        }
+        return client.Post("/event/track", form).status;
+    };
+    int64_t stored = 0;
+    for (; stored <= perPlayer && upload("heavy") == 200; ++stored) {
+    }
+    EXPECT_EQ(stored, perPlayer);
+    EXPECT_EQ(upload("heavy"), 429);
+    EXPECT_EQ(Table("SELECT COUNT(*) FROM tracked_events"), (Rows{{std::to_string(250 * perPlayer)}}));
+    // Other players of the same address go on, and uploads naming nobody, until the address has
+    // stored its own allowance.
+    int64_t fromAddress = stored;
+    for (int player = 0; fromAddress <= perAddress && player < 3 && upload("p" + std::to_string(player)) == 200;
+         ++player) {
+        ++fromAddress;
+    }
+    for (; fromAddress <= perAddress && upload("") == 200; ++fromAddress) {
+    }
+    EXPECT_EQ(fromAddress, perAddress);
+    EXPECT_EQ(upload("p9"), 429);
+    EXPECT_EQ(Table("SELECT COUNT(*) FROM tracked_events"), (Rows{{std::to_string(250 * perAddress)}}));
+    // A new day brings a new allowance.
+    server.AdvanceTime(86400);
+    EXPECT_EQ(upload("heavy"), 200);
 }
 
 } // namespace

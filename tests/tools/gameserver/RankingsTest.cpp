@@ -1,11 +1,20 @@
 #include "tests/support/LocalGameServer.h"
 #include "tests/tools/gameserver/support/ServerClient.h"
+#include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/Inbox.h"
+#include "tools/gameserver/Leaderboard.h"
+#include "tools/gameserver/Rankings.h"
+#include "tools/gameserver/Schema.h"
+#include "tools/gameserver/ServerSettings.h"
+#include "tools/gameserver/Store.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The ranking controllers of the default settings file, asked over HTTP as the game asks them.
@@ -19,6 +28,7 @@ using nlohmann::json;
 class RankingsTest : public ::testing::Test {
 protected:
     void Add(const std::string& ranking, const std::string& player, int score) {
+        added_.push_back(player);
         auto answer = client.Post("/" + ranking + "/AddScore", With(Player(player), {{"score", std::to_string(score)}}));
         ASSERT_EQ(answer.status, 200) << answer.body;
         EXPECT_EQ(answer.body, "OK");
@@ -38,13 +48,23 @@ protected:
         EXPECT_EQ(answer.status, 200) << answer.body;
         return answer.Json();
     }
-    static std::vector<std::string> Ids(const json& rows) {
+    // The rows' ids, as the names of the players they show: a ranking shows public ids only.
+    std::vector<std::string> Ids(const json& rows) const {
         std::vector<std::string> ids;
         for (const json& row : rows) {
-            ids.push_back(row["playerId"]);
+            ids.push_back(NameOf(row["playerId"]));
         }
         return ids;
     }
+    std::string NameOf(const std::string& publicId) const {
+        for (const std::string& name : added_) {
+            if (server.PublicId(name) == publicId) {
+                return name;
+            }
+        }
+        return "unknown " + publicId;
+    }
+    std::vector<std::string> added_;
     json Inbox(const std::string& player) {
         auto answer = client.Get("/Inbox/ReceiveMessages", Player(player));
         EXPECT_EQ(answer.status, 200) << answer.body;
@@ -98,7 +118,7 @@ TEST_F(RankingsTest, ARangeReadReturnsAtMostOneHundredRows) {
     }
     json rows = Range("DailyRanking", "p0", 0, 1000000);
     ASSERT_EQ(rows.size(), 100u);
-    EXPECT_EQ(rows[0]["playerId"], "p119");
+    EXPECT_EQ(Ids(rows)[0], "p119");
     EXPECT_EQ(rows[99]["rank"], 99);
 }
 
@@ -109,6 +129,7 @@ TEST_F(RankingsTest, StandingsCarryTheTrophiesAndGlobalTierInEveryRanking) {
     Add("DailyRanking", "g9", 7);
     // g9 is last of ten in the global ranking: 90 %, the league from 50 to 100 %.
     json own = Standing("DailyRanking", "g9");
+    own["playerId"] = NameOf(own["playerId"]);
     EXPECT_EQ(own, json::parse(R"({"playerId":"g9","score":7,"rank":0,"tierNumber":0,"globalTierNumber":4,
                                    "globalScore":91,"isItMe":true})"));
     json row = Range("DailyRanking", "someone-else", 0, 1)[0];
@@ -121,8 +142,10 @@ TEST_F(RankingsTest, StandingsCarryTheTrophiesAndGlobalTierInEveryRanking) {
 TEST_F(RankingsTest, APlayerWithoutAScoreStandsAfterEveryRankedPlayer) {
     Add("GlobalRanking", "a", 5);
     Add("GlobalRanking", "b", 0);
-    EXPECT_EQ(Standing("GlobalRanking", "new"),
-              json::parse(R"({"playerId":"new","score":0,"rank":2,"tierNumber":4,"globalTierNumber":4,
+    json own = Standing("GlobalRanking", "new");
+    EXPECT_EQ(own["playerId"], server.PublicId("new"));
+    own["playerId"] = "new";
+    EXPECT_EQ(own, json::parse(R"({"playerId":"new","score":0,"rank":2,"tierNumber":4,"globalTierNumber":4,
                               "globalScore":0,"isItMe":true})"));
     // Not among the rows until it scores.
     EXPECT_EQ(Range("GlobalRanking", "new", 0, 50).size(), 2u);
@@ -202,12 +225,112 @@ TEST_F(RankingsTest, AGameNameKeepsItsOwnRankings) {
     EXPECT_EQ(Ids(Range("DailyRanking", "p", 0, 50)), std::vector<std::string>{"p"});
 }
 
+// A player id is all that speaks for a player: rankings show each player's public id instead,
+// and the nicknames of the rows are found by the ids shown.
+TEST_F(RankingsTest, NoRankingReplyHoldsAPlayerIdAndTheRowsNicknamesComeByTheIdsShown) {
+    const std::vector<std::string> players = {"5f0c2a9d1e7b4c3a8d6e0f1a2b3c4d5e", "device-two", "third player"};
+    for (size_t i = 0; i < players.size(); ++i) {
+        Add("GlobalRanking", players[i], 30 - static_cast<int>(i));
+        Add("DailyRanking", players[i], 3);
+        ASSERT_EQ(client.Post("/Nickname/SetNickname", With(Player(players[i]), {{"nick", "Nick" + std::to_string(i)}}))
+                      .status,
+                  200);
+    }
+    std::vector<std::string> replies;
+    for (const char* ranking : {"GlobalRanking", "DailyRanking"}) {
+        replies.push_back(client.Get(std::string("/") + ranking + "/GetRanking",
+                                     With(Player(players[0]), {{"fromRank", "0"}, {"toRank", "50"}}))
+                              .body);
+        for (const std::string& player : players) {
+            replies.push_back(client.Get(std::string("/") + ranking + "/GetScore", Player(player)).body);
+        }
+    }
+    for (const std::string& reply : replies) {
+        for (const std::string& player : players) {
+            EXPECT_EQ(reply.find(player), std::string::npos) << reply;
+        }
+    }
+    // What the rankings tab does with the rows: it asks for the nicknames of the ids they show.
+    json ids = json::array();
+    for (const json& row : json::parse(replies[0])) {
+        ids.push_back(row["playerId"]);
+    }
+    json nicknames = client.Get("/Nickname/GetNicknames", With(Player(players[1]), {{"playerIds", ids.dump()}})).Json();
+    EXPECT_EQ(nicknames, json({{ids[0], "Nick0"}, {ids[1], "Nick1"}, {ids[2], "Nick2"}}));
+}
+
+TEST_F(RankingsTest, ScoresWrittenAndReadSideBySideFromManyClientsAreAllKept) {
+    constexpr int clients = 8;
+    constexpr int scoresEach = 30;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            GameServerTesting::ServerClient own(server);
+            for (int i = 0; i < scoresEach; ++i) {
+                const std::string player = "c" + std::to_string(c) + "-" + std::to_string(i);
+                if (own.Post("/GlobalRanking/AddScore", With(Player(player), {{"score", std::to_string(c * 100 + i)}}))
+                            .status != 200 ||
+                    own.Get("/GlobalRanking/GetRanking", With(Player(player), {{"fromRank", "0"}, {"toRank", "10"}}))
+                            .status != 200 ||
+                    own.Get("/DailyRanking/GetScore", Player(player)).status != 200) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, 0);
+    for (int c = 0; c < clients; ++c) {
+        for (int i = 0; i < scoresEach; ++i) {
+            added_.push_back("c" + std::to_string(c) + "-" + std::to_string(i));
+        }
+    }
+    json rows = Range("GlobalRanking", "x", 0, 100);
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(Ids(rows)[0], "c7-29");
+    EXPECT_EQ(rows[0]["score"], 729);
+    json last = Standing("GlobalRanking", "c0-0");
+    EXPECT_EQ(last["rank"], clients * scoresEach - 1);
+}
+
+// Reads of a game or leaderboard the server has no scores of keep nothing in memory: 200,000 of
+// them, each naming another game, would otherwise hold as many empty indexes.
+TEST(RankingReadsTest, ReadsOfGamesAndLeaderboardsWithoutScoresKeepNothing) {
+    using namespace Tools::GameServer;
+    Testing::TempFolder folder;
+    Store store((folder.path() / "gameserver.sqlite").string());
+    CreateSchema(store);
+    Inbox inbox(store);
+    const ServerSettings settings = ServerSettings::Load(ServerOptions::DefaultSettingsFile());
+    Rankings rankings(store, inbox, settings, [] { return int64_t{1'800'000'000}; });
+    Leaderboard leaderboard(store);
+    const RankingDefinition& daily = *rankings.Find("DailyRanking");
+    for (int i = 0; i < 50; ++i) {
+        const PlayerKey player{"game" + std::to_string(i), "p"};
+        EXPECT_EQ(rankings.StandingOf(daily, player).rank, 0);
+        EXPECT_TRUE(rankings.Range(daily, player, 0, 10).empty());
+        EXPECT_TRUE(leaderboard.Top(player, "board" + std::to_string(i), 0, 10).empty());
+        EXPECT_TRUE(leaderboard.Neighbours(player, "board").empty());
+    }
+    EXPECT_EQ(rankings.indexCount(), 0u);
+    EXPECT_EQ(leaderboard.boardCount(), 0u);
+    rankings.AddScore(daily, {"game1", "p"}, 3);
+    leaderboard.Save({"game1", "p"}, "board", 3, "{}");
+    EXPECT_EQ(rankings.indexCount(), 1u);
+    EXPECT_EQ(leaderboard.boardCount(), 1u);
+}
+
 TEST(RankingsRestartTest, ARestartedServerKeepsScoresPlacesAndPeriods) {
     Testing::TempFolder folder;
     Testing::LocalGameServer::Options options;
     options.dataFile = folder.path() / "gameserver.sqlite";
+    std::string early;
     {
         Testing::LocalGameServer server(options);
+        early = server.PublicId("early");
         GameServerTesting::ServerClient client(server);
         for (const char* player : {"early", "late"}) {
             ASSERT_EQ(client.Post("/GlobalRanking/AddScore", With(Player(player), {{"score", "10"}})).status, 200);
@@ -219,7 +342,8 @@ TEST(RankingsRestartTest, ARestartedServerKeepsScoresPlacesAndPeriods) {
     GameServerTesting::ServerClient client(server);
     json rows = client.Get("/GlobalRanking/GetRanking", With(Player("late"), {{"fromRank", "0"}, {"toRank", "5"}})).Json();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]["playerId"], "early");
+    // The secret made at the first start stays: a player keeps its public id.
+    EXPECT_EQ(rows[0]["playerId"], early);
     EXPECT_EQ(client.Get("/Inbox/ReceiveMessages", Player("early")).Json().size(), 1u);
     ASSERT_EQ(client.Post("/GlobalRanking/AddScore", With(Player("late"), {{"score", "1"}})).status, 200);
     EXPECT_EQ(client.Get("/GlobalRanking/GetScore", Player("late")).Json()["rank"], 0);
