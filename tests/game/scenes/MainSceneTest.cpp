@@ -66,7 +66,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.TalloSoftCurrencyManager",
                                                "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
-                                               "Rankings.RankingsManager"}));
+                                               "Rankings.RankingsManager",
+                                               "Inbox.InboxManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }
