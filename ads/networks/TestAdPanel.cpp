@@ -3,6 +3,7 @@
 #include "ads/banners/MoveIfBannerEnabled.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/ViewLayout.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -168,6 +169,7 @@ GameObject* TestAdPanel::Show(Kind kind, const std::string& detail, std::functio
         }
     });
     State().shown[kind] = panel;
+    Engine::Log::Info(std::string("Test ad shown: ") + TitleOf(kind) + (detail.empty() ? "" : " (" + detail + ")"));
     return panel;
 }
 

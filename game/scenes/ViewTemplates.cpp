@@ -85,6 +85,12 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
                                       MainMenu::BuildChangeNicknameStateView);
     Engine::Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+    Engine::Resources::RegisterPrefab(States::UniversalPopupState::viewTemplate, States::BuildUniversalPopupStateView);
+    Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
+    Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
+    Engine::Resources::RegisterPrefab(Common::GameUI::SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ChangeNicknameState::viewTemplate,
+                                      MainMenu::BuildChangeNicknameStateView);
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
                                       States::BuildWatchXAdsPopUpPictureView);

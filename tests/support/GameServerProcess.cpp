@@ -72,6 +72,41 @@ GameServerProcess::GameServerProcess(std::filesystem::path dataFile) {
     port_ = std::atoi(url_.substr(url_.rfind(':') + 1).c_str());
 }
 
+int GameServerProcess::Run(const std::vector<std::string>& args, std::string& output) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        throw std::runtime_error("pipe");
+    }
+    std::vector<char*> argv{const_cast<char*>(GAMESERVER_EXECUTABLE)};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, GAMESERVER_EXECUTABLE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        throw std::runtime_error(std::string("cannot start ") + GAMESERVER_EXECUTABLE);
+    }
+    Read read = Read::Some;
+    while ((read = ReadSome(pipeEnds[0], output)) == Read::Some) {
+    }
+    if (read == Read::Silence) {
+        kill(pid, SIGKILL);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 GameServerProcess::~GameServerProcess() {
     Stop(SIGTERM);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace Testing {
@@ -25,6 +26,10 @@ public:
     const std::string& BaseUrl() const { return url_; }
     int port() const { return port_; }
     const std::filesystem::path& dataFile() const { return dataFile_; }
+
+    // Runs the executable with `args` to its end (such as --stats-summary); answers its exit status
+    // and what it wrote to its standard output and error.
+    static int Run(const std::vector<std::string>& args, std::string& output);
 
     // Sends `signal` and waits for the process to end; answers its exit status (-1: killed by a
     // signal) and what it wrote to its standard output.

@@ -37,6 +37,8 @@ std::string CommandLine::Usage() {
            "  --connections-per-address N  connections open at once from one address (default " +
            std::to_string(Limits::defaultConnectionsPerAddress) +
            ")\n"
+           "  --stats-summary    print, per player of the data file, the registrations, the logins and the\n"
+           "                     statistics records of each kind, then end (the server may be running)\n"
            "  --help             this text\n"
            "SIGINT and SIGTERM stop the server cleanly.\n";
 }
@@ -46,6 +48,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& flag = arguments[i];
         if (flag == "--help") {
             line.help = true;
+            continue;
+        }
+        if (flag == "--stats-summary") {
+            line.statsSummary = true;
             continue;
         }
         if (flag != "--address" && flag != "--port" && flag != "--data" && flag != "--settings" &&

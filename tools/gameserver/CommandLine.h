@@ -11,6 +11,8 @@ namespace Tools::GameServer {
 struct CommandLine {
     ServerOptions options;
     bool help = false;
+    // Print what the statistics requests stored in the data file, then end (--stats-summary).
+    bool statsSummary = false;
 
     static std::string Usage();
     // Fills `line` from the arguments; answers what is wrong with them, if anything.

@@ -5,7 +5,7 @@
 
 namespace Tools::GameServer {
 
-bool DailyAllowance::Take(const std::vector<Owner>& owners, int64_t bytes, int64_t now) {
+bool DailyAllowance::Take(const std::vector<Owner>& owners, int64_t amount, int64_t now) {
     const int64_t day = now / 86400;
     WriteTransaction transaction(store_);
     Database& database = transaction.database();
@@ -14,7 +14,7 @@ bool DailyAllowance::Take(const std::vector<Owner>& owners, int64_t bytes, int64
         Statement used = database.Prepare("SELECT bytes FROM daily_storage WHERE day = ? AND owner = ?");
         used.Bind(1, day).Bind(2, owner.name);
         const int64_t before = used.Step() ? used.Int(0) : 0;
-        if (before + bytes > owner.bytesPerDay) {
+        if (before + amount > owner.perDay) {
             return false;
         }
     }
@@ -24,7 +24,7 @@ bool DailyAllowance::Take(const std::vector<Owner>& owners, int64_t bytes, int64
                      "SET bytes = bytes + excluded.bytes")
             .Bind(1, day)
             .Bind(2, owner.name)
-            .Bind(3, bytes)
+            .Bind(3, amount)
             .Run();
     }
     transaction.Commit();

@@ -63,7 +63,7 @@ GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {
     rankings_ = std::make_unique<Rankings>(*store_, *inbox_, *settings_, options_.clock);
     nicknames_ = std::make_unique<Nicknames>(*store_, *publicIds_);
     leaderboard_ = std::make_unique<Leaderboard>(*store_);
-    statistics_ = std::make_unique<Statistics>(*store_);
+    statistics_ = std::make_unique<Statistics>(*store_, *allowance_);
     events_ = std::make_unique<EventTracking>(*store_, *allowance_);
     messages_ = std::make_unique<PlayerMessages>(*store_);
     services_ = std::make_unique<Services>(Services{*settings_, options_.clock, publicUrl_, *publicIds_, *rankings_,

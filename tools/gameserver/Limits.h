@@ -26,6 +26,10 @@ inline constexpr size_t batchRecords = 1000;     // records of one statistics ba
 // event tracking; past it the upload is answered 429 and what was stored stays.
 inline constexpr int64_t eventBytesPerPlayerDay = 1 << 20;
 inline constexpr int64_t eventBytesPerAddressDay = 8 << 20;
+// The statistics records one player id may store in a day; past it a batch is answered 400 and
+// what was stored before stays. A game kept open all day sends about 17,300 (a ping and a frame-rate
+// record every 10 s), with room for what a day of play adds.
+inline constexpr int64_t statRecordsPerPlayerDay = 50'000;
 
 // The head of a request: its request line and each header line at most lineBytes (400 beyond),
 // at most headerLines header lines of at most headerBytes together (431 beyond).

@@ -150,9 +150,13 @@ void AddRecordRoutes(Router& router, const Services& services) {
         services.statistics.Login(PlayerOf(fields), DeviceOf(fields), services.clock());
         return Reply::Ok();
     });
+    // What one player may store in a day is bounded: past it the batch is refused with 400 and
+    // what was stored before stays.
     router.Post("/stats/trackMultipleStats", [&](const RequestFields& fields) {
         PlayerKey player = PlayerOf(fields);
-        services.statistics.Track(player, StatRecordsOf(fields), services.clock());
+        if (!services.statistics.Track(player, StatRecordsOf(fields), services.clock())) {
+            return Reply{400, "the daily allowance of statistics records is used up"};
+        }
         return Reply::Ok();
     });
     // What one address, and one player id when the upload names one, may store in a day is

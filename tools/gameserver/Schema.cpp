@@ -9,7 +9,8 @@ namespace Tools::GameServer {
 namespace {
 
 // 2: the nicknames' public ids, what each player and address stored per day, the server's state.
-constexpr int version = 2;
+// 3: the registrations each player sent.
+constexpr int version = 3;
 
 // Every table is keyed by the game name as well: one server can answer several games.
 constexpr const char* schema = R"SQL(
@@ -32,7 +33,7 @@ CREATE TABLE IF NOT EXISTS nicknames(
 CREATE TABLE IF NOT EXISTS players(
     gamename TEXT NOT NULL, player_id TEXT NOT NULL, platform TEXT NOT NULL, package_id TEXT NOT NULL,
     device_model TEXT NOT NULL, graphic_model TEXT NOT NULL, registered INTEGER NOT NULL,
-    last_login INTEGER, logins INTEGER NOT NULL DEFAULT 0,
+    last_login INTEGER, logins INTEGER NOT NULL DEFAULT 0, registrations INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(gamename, player_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS stats(
     id INTEGER PRIMARY KEY, gamename TEXT NOT NULL, player_id TEXT NOT NULL, kind TEXT NOT NULL,
@@ -89,6 +90,10 @@ void CreateSchema(Store& store) {
         database.Execute("ALTER TABLE nicknames ADD COLUMN public_id TEXT");
     }
     database.Execute(laterIndexes);
+    // A file of an older schema: its players' registrations were not counted.
+    if (!HasColumn(database, "players", "registrations")) {
+        database.Execute("ALTER TABLE players ADD COLUMN registrations INTEGER NOT NULL DEFAULT 0");
+    }
     database.Execute("PRAGMA user_version=" + std::to_string(version));
     transaction.Commit();
 }

@@ -1,6 +1,8 @@
 #include "tools/gameserver/Statistics.h"
 
+#include "tools/gameserver/DailyAllowance.h"
 #include "tools/gameserver/Database.h"
+#include "tools/gameserver/Limits.h"
 #include "tools/gameserver/Store.h"
 
 namespace Tools::GameServer {
@@ -21,8 +23,9 @@ Statement& BindPlayer(Statement& statement, const PlayerKey& player, const Devic
 void Statistics::Register(const PlayerKey& player, const Device& device, int64_t now) {
     WriteTransaction transaction(store_);
     Statement insert = transaction.database().Prepare(
-        "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(gamename, player_id) DO NOTHING");
+        "INSERT INTO players(gamename, player_id, platform, package_id, device_model, graphic_model, registered, "
+        "registrations) VALUES(?, ?, ?, ?, ?, ?, ?, 1) ON CONFLICT(gamename, player_id) DO UPDATE "
+        "SET registrations = registrations + 1");
     BindPlayer(insert, player, device, now).Run();
     transaction.Commit();
 }
@@ -38,8 +41,13 @@ void Statistics::Login(const PlayerKey& player, const Device& device, int64_t no
     transaction.Commit();
 }
 
-void Statistics::Track(const PlayerKey& player, const std::vector<StatRecord>& records, int64_t now) {
+bool Statistics::Track(const PlayerKey& player, const std::vector<StatRecord>& records, int64_t now) {
     WriteTransaction transaction(store_);
+    const DailyAllowance::Owner owner{"stats:" + player.gamename + "/" + player.playerId,
+                                      Limits::statRecordsPerPlayerDay};
+    if (!allowance_.Take({owner}, static_cast<int64_t>(records.size()), now)) {
+        return false;
+    }
     for (const StatRecord& record : records) {
         transaction.database().Prepare("INSERT INTO stats(gamename, player_id, kind, record, received) VALUES(?, ?, ?, ?, ?)")
             .Bind(1, player.gamename)
@@ -50,6 +58,7 @@ void Statistics::Track(const PlayerKey& player, const std::vector<StatRecord>& r
             .Run();
     }
     transaction.Commit();
+    return true;
 }
 
 } // namespace Tools::GameServer

@@ -1,4 +1,5 @@
 #include "tools/gameserver/CommandLine.h"
+#include "tools/gameserver/StatsSummary.h"
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,15 @@ int main(int argc, char** argv) {
     }
     if (line.help) {
         std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    if (line.statsSummary) {
+        try {
+            std::printf("%s", Tools::GameServer::StatisticsSummaryOf(line.options.dataFile).c_str());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "gameserver: %s\n", error.what());
+            return 1;
+        }
         return 0;
     }
     // Blocked before any thread starts, so that every thread inherits the mask and the signals

@@ -1,5 +1,6 @@
 #include "ui/menu/MenuStateView.h"
 
+#include "ads/banners/MoveIfBannerEnabled.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/managers/Manager.h"
 #include "core/states/ViewLayout.h"
@@ -98,6 +99,9 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     auto* connector = root->AddComponent<MenuStateConnector>();
 
     GameObject* header = ViewLayout::Anchored("Header", root, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    // The ad networks' banner covers the top of the screen: the header goes below it.
+    Common::Managers::MoveIfBannerEnabled::Add(header, Common::Managers::MoveIfBannerEnabled::Direction::DOWN,
+                                               Common::Managers::MoveIfBannerEnabled::Mode::MOVE);
     ViewLayout::AddImage(header, Color::white());
     GameUI::ColorController::Add(header, "menu.bar");
     // The nickname, pressed (or its pencil) to change it.
@@ -142,6 +146,8 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
 
     GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
+    Common::Managers::MoveIfBannerEnabled::Add(content, Common::Managers::MoveIfBannerEnabled::Direction::DOWN,
+                                               Common::Managers::MoveIfBannerEnabled::Mode::FLATTEN);
     content->AddComponent<Engine::RectMask2D>();
     connector->_Content = Engine::GetRectTransform(content);
     connector->_FullContent = Engine::GetRectTransform(ViewLayout::Stretched("FullContent", content));

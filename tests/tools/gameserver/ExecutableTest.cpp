@@ -31,4 +31,22 @@ TEST(ExecutableTest, SigintAndSigtermStopTheServerCleanly) {
     }
 }
 
+// --stats-summary reads the data file, even while a server uses it, and ends; a missing file is
+// named and changes nothing.
+TEST(ExecutableTest, TheStatisticsSummaryIsPrintedFromTheDataFile) {
+    Testing::GameServerProcess server;
+    httplib::Client client("127.0.0.1", server.port());
+    ASSERT_TRUE(client.Post("/stats/login", "playerId=p&platform=android&gamename=g&package_id=x",
+                            "application/x-www-form-urlencoded"));
+    std::string output;
+    EXPECT_EQ(Testing::GameServerProcess::Run({"--stats-summary", "--data", server.dataFile().string()}, output), 0);
+    EXPECT_TRUE(output.starts_with("player g/p: registrations 0, logins 1, records 0,")) << output;
+
+    const std::filesystem::path missing = server.dataFile().parent_path() / "none.sqlite";
+    output.clear();
+    EXPECT_EQ(Testing::GameServerProcess::Run({"--stats-summary", "--data", missing.string()}, output), 1);
+    EXPECT_NE(output.find("gameserver: no data file"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 } // namespace

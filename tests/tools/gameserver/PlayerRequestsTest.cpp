@@ -1,4 +1,5 @@
 #include "tests/support/LocalGameServer.h"
+#include "tools/gameserver/StatsSummary.h"
 #include "tests/tools/gameserver/support/DataFile.h"
 #include "tests/tools/gameserver/support/ServerClient.h"
 #include "tools/gameserver/Limits.h"
@@ -51,16 +52,37 @@ TEST_F(PlayerRequestsTest, NicknamesAreStoredAsSentAndLookedUpByPlayerIds) {
     EXPECT_EQ(client.Get("/Nickname/GetNicknames", With(me, {{"playerIds", "[]"}})).Json(), json::object());
 }
 
-TEST_F(PlayerRequestsTest, RegistrationCountsOnceAndEveryLoginIsCounted) {
+TEST_F(PlayerRequestsTest, TheFirstRegistrationKeepsItsTimeAndEveryRegistrationAndLoginIsCounted) {
     for (const char* path : {"/stats/registration", "/stats/login", "/stats/registration", "/stats/login"}) {
         ASSERT_EQ(client.Post(path, StatsForm("p")).status, 200) << path;
+        server.AdvanceTime(1);
     }
     server.AdvanceTime(60);
     ASSERT_EQ(client.Post("/stats/login", StatsForm("q")).status, 200);
-    EXPECT_EQ(Table("SELECT player_id, device_model, graphic_model, registered, last_login, logins FROM players "
-                    "ORDER BY player_id"),
-              (Rows{{"p", "Pixel 7", "Mali-G710", "1800000000", "1800000000", "2"},
-                    {"q", "Pixel 7", "Mali-G710", "1800000060", "1800000060", "1"}}));
+    EXPECT_EQ(Table("SELECT player_id, device_model, graphic_model, registered, last_login, logins, registrations "
+                    "FROM players ORDER BY player_id"),
+              (Rows{{"p", "Pixel 7", "Mali-G710", "1800000000", "1800000003", "2", "2"},
+                    {"q", "Pixel 7", "Mali-G710", "1800000064", "1800000064", "1", "0"}}));
+}
+
+// What a maintainer reads with gameserver --stats-summary.
+TEST_F(PlayerRequestsTest, TheSummaryShowsEachPlayersRegistrationsLoginsAndRecordsByKind) {
+    ASSERT_EQ(client.Post("/stats/registration", StatsForm("p")).status, 200);
+    ASSERT_EQ(client.Post("/stats/login", StatsForm("p")).status, 200);
+    const std::string batch = "{ \"body\" : [{\"serversideId\" : \"fpsAvg\"}, {\"serversideId\" : \"ping\"}] }";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(client.Post("/stats/trackMultipleStats", With(StatsForm("p"), {{"stats", batch}})).status, 200);
+    }
+    ASSERT_EQ(client.Post("/stats/trackMultipleStats", With(StatsForm("r"), {{"stats", batch}})).status, 200);
+    EXPECT_EQ(Tools::GameServer::StatisticsSummaryOf(server.dataFile()),
+              "player crystalarena/p: registrations 1, logins 1, records 4, first seen 2027-01-15T08:00:00Z, "
+              "last login 2027-01-15T08:00:00Z\n"
+              "    fpsAvg 2\n"
+              "    ping 2\n"
+              "player crystalarena/r: registrations 0, logins 0, records 2, first seen in records only, last login "
+              "never\n"
+              "    fpsAvg 1\n"
+              "    ping 1\n");
 }
 
 TEST_F(PlayerRequestsTest, AStatisticsBatchIsStoredRecordByRecord) {
@@ -213,6 +235,31 @@ TEST_F(PlayerRequestsTest, EventUploadsPastTheDailyAllowanceAreAnswered429AndWha
     // A new day brings a new allowance.
     server.AdvanceTime(86400);
     EXPECT_EQ(upload("heavy"), 200);
+}
+
+// A player's statistics batches past its daily allowance of records are refused with 400; what
+// was stored stays, other players go on, and the next day brings a new allowance.
+TEST_F(PlayerRequestsTest, StatisticsPastAPlayersDailyAllowanceOfRecordsAreRefusedAndWhatWasStoredStays) {
+    json records = json::array();
+    for (int i = 0; i < 1000; ++i) {
+        records.push_back({{"serversideId", "ping"}});
+    }
+    const std::string batch = json{{"body", records}}.dump();
+    const int64_t perPlayer = Tools::GameServer::Limits::statRecordsPerPlayerDay / 1000;
+    auto send = [&](const std::string& player) {
+        return client.Post("/stats/trackMultipleStats", With(StatsForm(player), {{"stats", batch}}));
+    };
+    int64_t sent = 0;
+    for (; sent <= perPlayer && send("busy").status == 200; ++sent) {
+    }
+    EXPECT_EQ(sent, perPlayer);
+    const auto refused = send("busy");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body, "the daily allowance of statistics records is used up");
+    EXPECT_EQ(Table("SELECT COUNT(*) FROM stats"), (Rows{{std::to_string(1000 * perPlayer)}}));
+    EXPECT_EQ(send("other").status, 200);
+    server.AdvanceTime(86400);
+    EXPECT_EQ(send("busy").status, 200);
 }
 
 } // namespace
