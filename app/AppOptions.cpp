@@ -5,9 +5,12 @@
 #include "engine/time/UtcTime.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace App {
 namespace {
@@ -59,6 +62,51 @@ std::optional<std::string> Click(const std::string& text, ScriptedClick& click) 
     return std::nullopt;
 }
 
+// A letter or digit, or Space, Return, Up, Down, Left, Right.
+std::optional<Engine::KeyCode> KeyNamed(const std::string& name) {
+    using Engine::KeyCode;
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'));
+    }
+    if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+    }
+    static const std::vector<std::pair<std::string, KeyCode>> named = {
+        {"Space", KeyCode::Space}, {"Return", KeyCode::Return},      {"Up", KeyCode::UpArrow},
+        {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}};
+    for (const auto& [text, key] : named) {
+        if (text == name) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+// "KEY@T" or "KEY@T+S".
+std::optional<std::string> Key(const std::string& text, ScriptedKey& scripted) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos) {
+        return "--script-key needs KEY@T or KEY@T+S, not '" + text + "'";
+    }
+    const auto key = KeyNamed(text.substr(0, at));
+    if (!key) {
+        return "--script-key knows the letters, the digits, Space, Return, Up, Down, Left and Right, not '" +
+               text.substr(0, at) + "'";
+    }
+    const size_t plus = text.find('+', at);
+    double seconds = 0, hold = 0;
+    if (auto error = Number("--script-key", text.substr(at + 1, plus == std::string::npos ? plus : plus - at - 1), seconds)) {
+        return error;
+    }
+    if (plus != std::string::npos) {
+        if (auto error = Number("--script-key", text.substr(plus + 1), hold)) {
+            return error;
+        }
+    }
+    scripted = {*key, seconds, hold};
+    return std::nullopt;
+}
+
 // "FILE@T": the last '@' ends the file name, T is a non-negative number.
 std::optional<std::string> Shot(const std::string& text, ScriptedScreenshot& shot) {
     const size_t at = text.rfind('@');
@@ -94,6 +142,9 @@ std::string AppOptions::Usage() {
            "                      tap the screen point X,Y (pixels from the bottom-left corner) after T\n"
            "                      seconds of real time, or hold it there S seconds; repeatable, for\n"
            "                      scripted runs\n"
+           "  --script-key KEY@T[+S]\n"
+           "                      press KEY (a letter or digit, Space, Return, Up, Down, Left, Right)\n"
+           "                      after T seconds of real time, or hold it S seconds; repeatable\n"
            "  --screenshot FILE@T save the first frame drawn after T seconds of real time as a PNG file;\n"
            "                      repeatable, needs the window\n"
            "  --ad-fill           the local ad networks fill every ad request with a test ad drawn by\n"
@@ -177,6 +228,11 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             ScriptedClick click;
             if (!(error = value(text)) && !(error = Click(text, click))) {
                 options.scriptClicks.push_back(click);
+            }
+        } else if (arg == "--script-key") {
+            ScriptedKey key;
+            if (!(error = value(text)) && !(error = Key(text, key))) {
+                options.scriptKeys.push_back(key);
             }
         } else if (arg == "--ad-fill") {
             options.adFill = true;

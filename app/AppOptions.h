@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +17,14 @@ namespace App {
 struct ScriptedClick {
     float x = 0;
     float y = 0;
+    double atSeconds = 0;
+    double holdSeconds = 0;
+};
+
+// A key pressed once `atSeconds` of real time have passed since start (timed as a click), and
+// released before the next frame or, with `holdSeconds`, that long after the press.
+struct ScriptedKey {
+    Engine::KeyCode key = Engine::KeyCode::None;
     double atSeconds = 0;
     double holdSeconds = 0;
 };
@@ -49,6 +59,8 @@ struct AppOptions {
     std::optional<int> match;
     // Clicks of a scripted run (--script-click X,Y@T, repeatable).
     std::vector<ScriptedClick> scriptClicks;
+    // Keys of a scripted run (--script-key KEY@T, repeatable).
+    std::vector<ScriptedKey> scriptKeys;
     // The callback data of the local notification the run starts as opened from
     // (--opened-from-notification ID; empty: not opened from one).
     std::string openedFromNotification;

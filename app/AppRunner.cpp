@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/ScriptedClicks.h"
+#include "app/ScriptedKeys.h"
 #include "app/ScriptedScreenshots.h"
 #include "app/StateDigest.h"
 #include "engine/audio/AudioSystem.h"
@@ -77,7 +78,8 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     if (!options.headless) {
         display = Engine::CreateWindowDisplay(Engine::DisplayOptions{"Crystal Arena"});
         if (!display) {
-            Engine::Log::Error("The game needs a window; run it with --headless where there is none");
+            Engine::Log::Error("The game needs a window on a display; run it with --headless where there is none, "
+                               "or under a virtual screen (xvfb-run -a scripts/play)");
             return 1;
         }
         runtime.AddSystem(display.get());
@@ -92,10 +94,12 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);
+    ScriptedKeys keys(options.scriptKeys);
     ScriptedScreenshots shots(options.screenshots, display.get());
     while (!stop && !runtime.quitRequested()) {
         runtime.pacer().WaitForFrame();
         clicks.BeforeFrame();
+        keys.BeforeFrame();
         shots.BeforeFrame();
         runtime.Step();
         shots.AfterFrame();

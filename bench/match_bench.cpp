@@ -3,8 +3,13 @@
 // of frames of 1/60 s: physics, the movement, the animator, the controls, the camera, the
 // coordinator and the bot, and every other update of the game; nothing drawn). The player holds
 // the stick, turning it slowly, and taps jump every two seconds. The start-up before the countdown
-// ends is not timed. Run: build-*/bench/match_bench
+// ends is not timed. WholeMatchWithRewards goes on from the end signal: the summary until the
+// match is decided (which pays its rewards), its menu button, the rewards screen listing them and
+// its claim button, back to the main menu. Run: build-*/bench/match_bench
 #include "core/events/registry/DataAssetsManager.h"
+#include "core/managers/Manager.h"
+#include "core/states/StateMachineManager.h"
+#include "economy/rewards/ClaimRewardsState.h"
 #include "core/events/values/EventPropagator.h"
 #include "core/events/values/ReferenceValue.h"
 #include "engine/input/InputSystem.h"
@@ -19,6 +24,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameContent.h"
 #include "game/MatchAssets.h"
+#include "gameplay/match/SummaryState.h"
+#include "ui/menu/MenuState.h"
+#include "engine/ui/Button.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -88,6 +96,33 @@ public:
 
     bool endedAfterPlay() const { return ended; }
 
+    // From the end signal to the main menu through the summary and the rewards screen, pressing
+    // their buttons as soon as they show; answers the frames stepped, 0 when a screen never came.
+    int BackToMenu() {
+        auto* machine = Common::Managers::Manager::Get<Common::Managers::StateMachineManager>();
+        int frames = 0;
+        auto until = [&](auto&& done) {
+            while (!done() && frames < 30 * 60) {
+                Step();
+                ++frames;
+            }
+            return done();
+        };
+        auto* summary = machine->GetStateInstance<SummaryState>();
+        if (!until([&] { return summary->raisedEnd && summary->connector(); })) {
+            return 0;
+        }
+        summary->connector()->ToMenuButton.Get()->onClick.Invoke();
+        if (!until([&] { return machine->IsCurrentStateA<States::ClaimRewardsState>(); })) {
+            return 0;
+        }
+        machine->GetStateInstance<States::ClaimRewardsState>()->Claim();
+        if (!until([&] { return machine->IsCurrentStateA<MainMenu::MenuState>(); })) {
+            return 0;
+        }
+        return frames;
+    }
+
 private:
     using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
 
@@ -141,6 +176,38 @@ void WholeMatch(benchmark::State& state) {
     state.counters["cpu_us/frame"] = cpu / matches / frames * 1e6;
 }
 BENCHMARK(WholeMatch)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void WholeMatchWithRewards(benchmark::State& state) {
+    int frames = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<MatchRun> run;
+        run.emplace();
+        if (!run->UntilStart()) {
+            state.SkipWithError("the match did not start");
+            return;
+        }
+        state.ResumeTiming();
+        const double before = ProcessCpuSeconds();
+        frames = run->PlayUntilEnd();
+        const int after = run->BackToMenu();
+        cpu += ProcessCpuSeconds() - before;
+        state.PauseTiming();
+        if (!run->endedAfterPlay() || after == 0) {
+            state.SkipWithError("the match did not end in the main menu");
+            return;
+        }
+        frames += after;
+        run.reset();
+        state.ResumeTiming();
+    }
+    const double matches = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames;
+    state.counters["cpu_s/match"] = cpu / matches;
+    state.counters["cpu_us/frame"] = cpu / matches / frames * 1e6;
+}
+BENCHMARK(WholeMatchWithRewards)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -17,7 +17,8 @@
 - data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open;
 - data/UI/Icons/Rankings.png: the rankings tab's button, a podium of three places;
 - data/UI/Icons/Shop.png and Offers.png: the shop tab's bag and the offers tab's gift;
-- data/UI/Icons/CoinPack.png and HardCurrencyPack.png: a pile of coins and of stones on shop tiles.
+- data/UI/Icons/CoinPack.png and HardCurrencyPack.png: a pile of coins and of stones on shop tiles;
+- data/UI/Icons/Shard.png: weapon shards, a broken blade's piece.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -358,6 +359,15 @@ def pile(piece):
     return picture
 
 
+def shard():
+    picture = Picture()
+    light, dark = shaded((0.70, 0.78, 0.92))
+    picture.paint(in_polygon([(30, 100), (58, 14), (98, 40), (84, 112)]), mix(dark, (0, 0, 0), 0.4))
+    picture.paint(in_polygon([(38, 96), (60, 24), (90, 44), (78, 104)]), vertical_gradient(light, dark, 24, 104))
+    picture.paint(in_polygon([(60, 24), (90, 44), (70, 60)]), mix(light, (1, 1, 1), 0.5))
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -379,6 +389,9 @@ def main():
     pictures["data/UI/Icons/Offers.png"] = gift()
     pictures["data/UI/Icons/CoinPack.png"] = pile(coin)
     pictures["data/UI/Icons/HardCurrencyPack.png"] = pile(hard_currency)
+
+
+    pictures["data/UI/Icons/Shard.png"] = shard()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -93,6 +93,29 @@ bool Fits(const std::vector<Line>& lines, const UITextRun& run, float size) {
                        [&](const Line& l) { return l.width <= run.rect.width + 0.5f; });
 }
 
+// The line with "…" at its end, characters (and the spaces before the ellipsis) taken off its end
+// until it fits `width`; the ellipsis alone when nothing else does.
+std::string Ellipsized(const ImFont* font, float size, const Line& line, float width) {
+    const std::string ellipsis = "\u2026";
+    const char* end = line.end;
+    while (true) {
+        const char* kept = end;
+        while (kept > line.begin && kept[-1] == ' ') {
+            --kept;
+        }
+        std::string candidate = std::string(line.begin, kept) + ellipsis;
+        if (kept == line.begin ||
+            font->CalcTextSizeA(size, FLT_MAX, 0, candidate.data(), candidate.data() + candidate.size()).x <= width + 0.5f) {
+            return candidate;
+        }
+        // One character back, over the continuation bytes of UTF-8.
+        do {
+            --kept;
+        } while (kept > line.begin && (static_cast<unsigned char>(*kept) & 0xC0) == 0x80);
+        end = kept;
+    }
+}
+
 } // namespace
 
 ImGuiCanvasRenderer::ImGuiCanvasRenderer(GlTextureCache& textures) : textures_(textures) {
@@ -197,11 +220,20 @@ void ImGuiCanvasRenderer::Text(const UITextRun& run) {
     }
     lines = LayOut(font, size, run.text, wrap);
     // Truncate drops the lines that end below the rectangle (the first line always shows).
+    const size_t laidOut = lines.size();
     if (run.verticalOverflow == VerticalWrapMode::Truncate) {
         while (lines.size() > 1 &&
                LinesHeight(lines.size(), size, run.lineSpacing) > run.rect.height + 0.5f) {
             lines.pop_back();
         }
+    }
+    // A text cut short says so: its last line shown ends with an ellipsis, as much of the line
+    // kept as fits beside it.
+    std::string shortened;
+    if (lines.size() < laidOut && wrap > 0) {
+        shortened = Ellipsized(font, size, lines.back(), run.rect.width);
+        lines.back() = {shortened.data(), shortened.data() + shortened.size(),
+                        font->CalcTextSizeA(size, FLT_MAX, 0, shortened.data(), shortened.data() + shortened.size()).x};
     }
     float height = LinesHeight(lines.size(), size, run.lineSpacing);
     int column = static_cast<int>(run.alignment) % 3;

@@ -16,11 +16,35 @@
 #include <algorithm>
 #include <exception>
 #include <imgui.h>
+#include <string>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 namespace Engine {
 namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Why no window a player could see can open here, or nothing. Without a display server SDL falls
+// back to its offscreen or dummy driver, which draws frames nobody sees; those count only when
+// asked for by name in SDL_VIDEODRIVER.
+std::string NoVisibleDisplay(const char* driver) {
+    const bool asked = IsSet("SDL_VIDEODRIVER");
+    if (!driver) {
+        return !asked && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")
+                   ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                   : "";
+    }
+    const std::string name = driver;
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == SDL_getenv("SDL_VIDEODRIVER"))) {
+        return "no display server was found (DISPLAY and WAYLAND_DISPLAY are unset or unreachable), "
+               "only SDL's " + name + " driver, whose window nobody sees";
+    }
+    return "";
+}
 
 class WindowDisplay final : public Display, public InputSource {
 public:
@@ -48,8 +72,16 @@ public:
 
     bool Open(const DisplayOptions& options) {
         options_ = options;
+        if (std::string why = NoVisibleDisplay(nullptr); !why.empty()) {
+            Log::Error("No window: " + why);
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("No window: ") + SDL_GetError());
+            return false;
+        }
+        if (std::string why = NoVisibleDisplay(SDL_GetCurrentVideoDriver()); !why.empty()) {
+            Log::Error("No window: " + why);
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -181,8 +213,10 @@ private:
             windowStart_ = now;
             framesInWindow_ = 0;
         }
-        ImGui::SetNextWindowPos(ImVec2(8, 8));
-        ImGui::SetNextWindowBgAlpha(0.4f);
+        // In the bottom-left corner, below the steering stick and beside the menu's tab bar, where
+        // no screen puts a text or a control.
+        ImGui::SetNextWindowPos(ImVec2(4, ImGui::GetIO().DisplaySize.y - 4), ImGuiCond_Always, ImVec2(0, 1));
+        ImGui::SetNextWindowBgAlpha(0.25f);
         ImGui::Begin("##fps", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |

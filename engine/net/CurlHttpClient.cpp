@@ -32,6 +32,7 @@ struct CurlHttpClient::Transfer {
     Completion completed;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool finished = false;
+    double waited = 0; // wall seconds a fixed-frames run has waited for it
 };
 
 namespace {
@@ -253,8 +254,10 @@ void CurlHttpClient::Release(Transfer& transfer) {
 }
 
 bool CurlHttpClient::HasInFlight() const {
-    return std::any_of(transfers_.begin(), transfers_.end(),
-                       [](const auto& entry) { return entry.second->easy && !entry.second->finished; });
+    return std::any_of(transfers_.begin(), transfers_.end(), [](const auto& entry) {
+        const Transfer& t = *entry.second;
+        return t.easy && !t.finished && t.waited < WaitBudgetSeconds;
+    });
 }
 
 int CurlHttpClient::MoveTransfersOn() {
@@ -286,20 +289,37 @@ int CurlHttpClient::MoveTransfersOn() {
         t->finished = true;
         ++finished;
     }
+    if (finished > 0) {
+        // The server answers: what still waits (for a free connection, say) is waited for afresh.
+        for (auto& [id, transfer] : transfers_) {
+            transfer->waited = 0;
+        }
+    }
     return finished;
 }
 
 void CurlHttpClient::WaitForProgress(double seconds) {
     // What finishes here is delivered by the next BeginFrame, like everything else.
     SystemClock wall;
-    const double deadline = wall.Seconds() + seconds;
-    while (HasInFlight() && MoveTransfersOn() == 0) {
+    const double start = wall.Seconds();
+    const double deadline = start + seconds;
+    while (HasInFlight()) {
+        if (MoveTransfersOn() > 0) {
+            return;
+        }
         const long left = std::lround((deadline - wall.Seconds()) * 1000);
         if (left <= 0) {
-            return;
+            break;
         }
         // Wakes on socket activity or when curl's own timers are due, at the latest after `left`.
         curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(left), nullptr);
+    }
+    // Nothing came in: the time counts against everything still in flight.
+    const double waited = wall.Seconds() - start;
+    for (auto& [id, transfer] : transfers_) {
+        if (!transfer->finished) {
+            transfer->waited += waited;
+        }
     }
 }
 

@@ -35,11 +35,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, std::unique
         object->parent_ = parent;
         object->scene_ = parent->scene_;
         object->activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(std::move(owned));
+        Append(parent->children_, std::move(owned));
     } else {
         Scene* scene = runtime.CreationScene();
         object->scene_ = scene;
-        scene->roots_.push_back(std::move(owned));
+        Append(scene->roots_, std::move(owned));
     }
     return object;
 }
@@ -88,10 +88,25 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
     return parent_ ? parent_->children_ : scene_->roots_;
 }
 
+size_t GameObject::IndexInSiblings() {
+    auto& siblings = Siblings();
+    if (siblingIndex_ < siblings.size() && siblings[siblingIndex_].get() == this) {
+        return siblingIndex_;
+    }
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        siblings[i]->siblingIndex_ = i;
+    }
+    return siblingIndex_;
+}
+
+void GameObject::Append(std::vector<std::unique_ptr<GameObject>>& siblings, std::unique_ptr<GameObject> object) {
+    object->siblingIndex_ = siblings.size();
+    siblings.push_back(std::move(object));
+}
+
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = Siblings();
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it = siblings.begin() + static_cast<long>(IndexInSiblings());
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     return owned;
@@ -114,12 +129,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     HierarchyVersion::Bump();
     if (parent) {
-        parent->children_.push_back(std::move(owned));
+        Append(parent->children_, std::move(owned));
         if (scene_ != parent->scene_) {
             SetSceneRecursive(parent->scene_);
         }
     } else {
-        scene_->roots_.push_back(std::move(owned));
+        Append(scene_->roots_, std::move(owned));
     }
     if (worldPositionStays) {
         transform_->RestoreWorldPose(pose);
@@ -128,13 +143,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::GetSiblingIndex() const {
-    auto& siblings = const_cast<GameObject*>(this)->Siblings();
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return static_cast<int>(const_cast<GameObject*>(this)->IndexInSiblings());
 }
 
 void GameObject::SetSiblingIndex(int index) {

@@ -77,6 +77,12 @@ private:
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
     std::vector<std::unique_ptr<GameObject>>& Siblings();
+    // Where the object stands among its siblings: the place noted when it joined them, checked,
+    // or, when siblings before it left or the order changed since, every sibling's place noted
+    // afresh in one pass.
+    size_t IndexInSiblings();
+    // Appends the object to its siblings and notes its place there.
+    static void Append(std::vector<std::unique_ptr<GameObject>>& siblings, std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Detach();
 
     Transform* transform_ = nullptr;
@@ -85,6 +91,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
+    size_t siblingIndex_ = 0; // a hint, see IndexInSiblings
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

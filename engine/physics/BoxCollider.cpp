@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-ColliderShape BoxCollider::shape() const {
-    Vector3 scale = chainScale();
+ColliderShape BoxCollider::ShapeAt(const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
     s.center = Vector3::Scale(center, scale);

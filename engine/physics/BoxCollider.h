@@ -10,7 +10,7 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one();
 
-    ColliderShape shape() const override;
+    ColliderShape ShapeAt(const Vector3& scale) const override;
 };
 
 } // namespace Engine

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-ColliderShape CapsuleCollider::shape() const {
-    Vector3 scale = chainScale();
+ColliderShape CapsuleCollider::ShapeAt(const Vector3& scale) const {
     int axis = std::clamp(direction, 0, 2);
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;

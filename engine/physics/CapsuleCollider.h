@@ -13,7 +13,7 @@ public:
     float height = 2;
     int direction = 1;
 
-    ColliderShape shape() const override;
+    ColliderShape ShapeAt(const Vector3& scale) const override;
 };
 
 } // namespace Engine

@@ -26,7 +26,9 @@ public:
     Bounds bounds() const;
 
     // The geometry with the scale of the object applied.
-    virtual ColliderShape shape() const = 0;
+    ColliderShape shape() const { return ShapeAt(chainScale()); }
+    // The geometry under that scale.
+    virtual ColliderShape ShapeAt(const Vector3& scale) const = 0;
     // The scale the shape takes: the product of the local scales from the object up to its root.
     Vector3 chainScale() const;
 

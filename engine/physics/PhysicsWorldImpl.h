@@ -38,6 +38,10 @@ struct PhysicsWorld::Impl {
         bool built = false;
         Signature signature;
         std::unique_ptr<btCollisionShape> shape;
+        // What the cheap look of a sync compares: the shape before scale, and the transform
+        // count the collider was last looked at under.
+        ColliderShape unscaled;
+        uint64_t syncedAt = 0;
         BodySlot* body = nullptr;      // a solid part of this body's compound
         BodySlot* triggerOf = nullptr; // a trigger following this body
         // Standalone form (static colliders and triggers): the shape at its centre offset.
@@ -56,6 +60,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btRigidBody> body;
         std::vector<ColliderSlot*> parts; // compound child index -> collider
         bool placed = false;
+        uint64_t syncedAt = 0; // the transform count its pose was last looked at under
         Vector3 lastPosition;
         Quaternion lastRotation;
     };
@@ -104,6 +109,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     uint64_t nextOrder = 0;
     std::map<PairKey, Pair> pairs;
+    // The hierarchy count of the last sync: a move of it sends the next sync over everything.
+    uint64_t syncedHierarchy = 0;
+    std::vector<ColliderSlot*> toPlace;      // scratch of a sync
+    std::vector<btCollisionObject*> moved;   //
 
     // --- who is who ---
 
@@ -126,6 +135,14 @@ struct PhysicsWorld::Impl {
     void Build(ColliderSlot& c, BodySlot* body);
     void PlaceStandalone(ColliderSlot& c);
     void Rebuild(BodySlot& b);
+    // Whether nothing the collider's Bullet form is made from has changed since it was built or
+    // last looked at (its transforms and their parents', its shape, trigger flag and layer); a
+    // change of the hierarchy is looked for by the caller.
+    bool UnchangedSinceSync(const ColliderSlot& c) const;
+    // Brings the Bullet objects in line with the components before a step or a query. Only what
+    // changed since the last sync is looked at: the colliders and bodies whose transforms (or a
+    // parent's) were written since, and the standalone objects those move. After a change of
+    // the hierarchy, or once a Bullet object had to be built, everything is, as the first time.
     void Sync();
 
     // --- the step ---

@@ -1,7 +1,10 @@
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyVersion.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/transform/Transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -139,24 +142,55 @@ void PhysicsWorld::Impl::Rebuild(BodySlot& b) {
     b.dirty = false;
 }
 
+bool PhysicsWorld::Impl::UnchangedSinceSync(const ColliderSlot& c) const {
+    const Collider& collider = *c.collider;
+    return c.built && collider.transform().ChainUnchangedSince(c.syncedAt) &&
+           collider.isTrigger() == c.signature.trigger && collider.gameObject()->layer == c.signature.layer &&
+           collider.ShapeAt(Vector3::one()) == c.unscaled;
+}
+
 void PhysicsWorld::Impl::Sync() {
+    const uint64_t count = Transform::ChangeCount();
+    const uint64_t hierarchy = HierarchyVersion::Current();
+    // A new parent can carry a collider to places whose transforms stand still.
+    const bool everything = hierarchy != syncedHierarchy;
+    bool built = false;
+    toPlace.clear();
+    moved.clear();
     for (auto& c : colliders) {
+        if (!everything && UnchangedSinceSync(*c)) {
+            continue;
+        }
         Rigidbody* rb = c->collider->attachedRigidbody();
         BodySlot* body = rb ? static_cast<BodySlot*>(rb->slot_) : nullptr;
+        c->syncedAt = count;
+        c->unscaled = c->collider->ShapeAt(Vector3::one());
         if (c->built && SignatureOf(*c, body) == c->signature) {
+            if (c->object) {
+                toPlace.push_back(c.get());
+            }
             continue;
         }
         Detach(*c);
         Build(*c, body);
+        built = true;
     }
     for (auto& b : bodies) {
         Rigidbody& rb = *b->rigidbody;
         if (b->dirty || b->builtMass != rb.mass() || b->builtKinematic != rb.isKinematic() ||
             b->builtLayer != rb.gameObject()->layer) {
             Rebuild(*b);
+            b->syncedAt = count;
+            built = true;
             continue;
         }
         const Transform& t = rb.transform();
+        if (!everything && t.ChainUnchangedSince(b->syncedAt)) {
+            continue;
+        }
+        b->syncedAt = count;
+        // Moved by the step (or by hand): its box in the broadphase follows.
+        moved.push_back(b->body.get());
         Vector3 p = t.position();
         Quaternion q = t.rotation();
         if (!Same(p, b->lastPosition) || !Same(q, b->lastRotation)) {
@@ -165,12 +199,28 @@ void PhysicsWorld::Impl::Sync() {
             b->lastRotation = q;
         }
     }
-    for (auto& c : colliders) {
-        if (c->object) {
-            PlaceStandalone(*c);
+    syncedHierarchy = hierarchy;
+    if (everything || built) {
+        for (auto& c : colliders) {
+            if (c->object) {
+                PlaceStandalone(*c);
+            }
         }
+        world.updateAabbs();
+        return;
     }
-    world.updateAabbs();
+    for (ColliderSlot* c : toPlace) {
+        PlaceStandalone(*c);
+        moved.push_back(c->object.get());
+    }
+    // In the world's order, as a sync of everything updates them.
+    std::sort(moved.begin(), moved.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    for (btCollisionObject* object : moved) {
+        world.updateSingleAabb(object);
+    }
 }
 
 } // namespace Engine

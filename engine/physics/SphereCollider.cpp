@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-ColliderShape SphereCollider::shape() const {
-    Vector3 scale = chainScale();
+ColliderShape SphereCollider::ShapeAt(const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
     s.center = Vector3::Scale(center, scale);

@@ -10,7 +10,7 @@ public:
     Vector3 center;
     float radius = 0.5f;
 
-    ColliderShape shape() const override;
+    ColliderShape ShapeAt(const Vector3& scale) const override;
 };
 
 } // namespace Engine

@@ -411,7 +411,7 @@ void Runtime::KeepAcrossLoads(GameObject& object) {
     }
     std::unique_ptr<GameObject> owned = root->Detach();
     root->SetSceneRecursive(persistentScene_.get());
-    persistentScene_->roots_.push_back(std::move(owned));
+    GameObject::Append(persistentScene_->roots_, std::move(owned));
 }
 
 Scene* Runtime::CreationScene() {

@@ -26,6 +26,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& position) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -36,6 +37,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     Transform* p = parent();
     localRotation_ = p ? Quaternion::Inverse(p->rotation()) * q : q;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -99,7 +101,7 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
-        localRotation_ = localRotation_ * turn;
+        SetLocalRotation(localRotation_ * turn);
     } else {
         SetRotation(turn * rotation());
     }
@@ -190,7 +192,7 @@ void Transform::RestoreWorldPose(const WorldPose& pose) {
     SetPositionAndRotation(pose.position, pose.rotation);
     Transform* p = parent();
     if (!p) {
-        localScale_ = pose.lossyScale;
+        SetLocalScale(pose.lossyScale);
         return;
     }
     // The local scale whose world axes have the kept lengths (exact unless the parent skews).
@@ -198,6 +200,16 @@ void Transform::RestoreWorldPose(const WorldPose& pose) {
         Vector3 inParent = p->InverseTransformVector(pose.rotation * (UnitAxis(i) * pose.lossyScale[i]));
         localScale_[i] = Vector3::Dot(localRotation_ * UnitAxis(i), inParent);
     }
+    Changed();
+}
+
+bool Transform::ChainUnchangedSince(uint64_t count) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t->changedAt_ > count) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // Position, rotation and scale of a scene object relative to its parent. Every object has exactly
@@ -12,13 +14,22 @@ namespace Engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -72,7 +83,21 @@ public:
     WorldPose CaptureWorldPose() const;
     void RestoreWorldPose(const WorldPose& pose);
 
+    // A count that moves at every write of any transform's local position, rotation or scale:
+    // what was worked out from a transform's chain of parents holds while every transform of the
+    // chain has `changedAt()` at or below the count read when it was worked out. One count for
+    // each thread (a runtime and its objects live on one), so a write costs no atomic operation.
+    static uint64_t ChangeCount() { return changes_; }
+    // The count of this transform's last write.
+    uint64_t changedAt() const { return changedAt_; }
+    // Whether none of this transform and its parents was written after `count`.
+    bool ChainUnchangedSince(uint64_t count) const;
+
 private:
+    void Changed() { changedAt_ = ++changes_; }
+
+    static inline thread_local uint64_t changes_ = 1;
+    uint64_t changedAt_ = ChangeCount();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

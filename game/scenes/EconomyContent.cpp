@@ -9,10 +9,14 @@
 #include "economy/currencies/TalloSoftCurrency.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/ItemsManager.h"
+#include "economy/items/RarityCatalogue.h"
+#include "economy/items/WeaponRarity.h"
+#include "economy/items/WeaponRarityManager.h"
 #include "economy/rewards/ChestRewardType.h"
 #include "economy/rewards/CurrencyRewardType.h"
 #include "economy/rewards/GoldHammerRewardType.h"
 #include "economy/rewards/RemoveAdsRewardType.h"
+#include "economy/rewards/WeaponShardRewardType.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/AddManager.h"
@@ -68,6 +72,17 @@ void AddEconomy(Engine::GameObject* managers, DataAssetsManager& registry,
         kind->weaponId = item.id;
         kinds.Items.push_back({kind->AssetName(), kind});
     }
+    ItemVInventory::RarityCatalogue rarities = ItemVInventory::RarityCatalogue::Load();
+    DataAssetsManager::SOCategory rarityAssets{RaritiesCategory, {}};
+    for (const auto& rarity : rarities.rarities) {
+        rarityAssets.Items.push_back({rarity->GetName(), rarity});
+        auto kind = std::make_shared<Rewards::WeaponShardRewardType>("Shards." + rarity->GetName());
+        kind->weaponRarity = rarity;
+        kind->defaultSprite = Icon("Shard");
+        kinds.Items.push_back({kind->AssetName(), kind});
+    }
+    AddManager<ItemVInventory::WeaponRarityManager>(managers)->raritiesToWeaponStrings = std::move(rarities.groups);
+    registry.AssetCategories.push_back(std::move(rarityAssets));
     auto removeAds = std::make_shared<Rewards::RemoveAdsRewardType>("RemoveAds");
     removeAds->RewardSprite = Icon("NoAds");
     kinds.Items.push_back({removeAds->AssetName(), removeAds});

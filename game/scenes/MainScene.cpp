@@ -37,7 +37,9 @@
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
+#include "gameplay/audio/CommonMusicManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
+#include "gameplay/audio/GameplayMusicManager.h"
 #include "gameplay/audio/SoundsManager.h"
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/weapons/WeaponModels.h"
@@ -80,7 +82,7 @@ const std::vector<AudioGroupLayout>& AudioGroupLayouts() {
     return layouts;
 }
 
-void AddAudioManager(GameObject* managers) {
+AudioManager* AddAudioManager(GameObject* managers) {
     auto* audio = AddManager<AudioManager>(managers);
     auto mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
     for (const auto& layout : AudioGroupLayouts()) {
@@ -100,9 +102,24 @@ void AddAudioManager(GameObject* managers) {
         }
         audio->audioGroups.push_back(std::move(group));
     }
+    return audio;
 }
 
-void AddSoundServices(GameObject* managers) {
+// A music service on an object of its own with the audio source it plays on, routed to the
+// mixer's music group. Scene data gives them nothing to play: the game's music is the "Music"
+// group of the sound effects manager.
+template <class T> void AddMusicManager(GameObject* managers, const std::shared_ptr<Engine::AudioMixer>& mixer) {
+    auto* music = AddManager<T>(managers);
+    auto* source = music->gameObject()->template AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    source->loop = true;
+    if (mixer) {
+        auto matching = mixer->FindMatchingGroups("Music");
+        source->outputAudioMixerGroup = matching.empty() ? nullptr : matching.front();
+    }
+}
+
+AudioManager* AddSoundServices(GameObject* managers) {
     auto* sounds = AddManager<SoundsManager>(managers);
     sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
     if (sounds->mixer) {
@@ -112,7 +129,9 @@ void AddSoundServices(GameObject* managers) {
     AddManager<Common::Audio::ClipsManager>(managers);
     AddManager<Common::Audio::MixersManager>(managers);
     AddManager<Gameplay::Audio::MixersManager>(managers);
-    AddAudioManager(managers);
+    AddMusicManager<Common::Audio::MusicManager>(managers, sounds->mixer);
+    AddMusicManager<Gameplay::Audio::MusicManager>(managers, sounds->mixer);
+    return AddAudioManager(managers);
 }
 
 // The waterfall's statistics hooks reach the analytics service of the running game.
@@ -166,12 +185,14 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddManager<IronSourceManager>(managers);
     AddManager<RewardedAdsManager>(managers);
     AddInterfaceServices(managers);
-    AddSoundServices(managers);
+    AudioManager* audio = AddSoundServices(managers);
     // The match's shared assets first: the weapon skills of the content name some of them, and the
     // weapons' models, which the items name, relay their blades' contacts to one of them. The
     // arenas are checked against the spawn points of their scenes.
     const MatchAssets match = MatchAssets::Create();
     match.Register(*registry);
+    // Every sound fades out when a match ends, the arena's music with them.
+    audio->gameEndedEventPropagator = match.gameEnded;
     Weapons::WeaponModels::Register(match.weaponHit, match.weaponGraphics);
     const ContentTypes types = AddMatchContent(managers, *registry, ArenaSceneSpawnPointsOf);
     AddCrystalContent(managers, *registry, types, match);

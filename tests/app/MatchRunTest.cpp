@@ -3,6 +3,7 @@
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/TestRuntime.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -104,6 +105,21 @@ TEST(MatchRunTest, AnUnknownArenaIsRefusedBeforeAnythingStarts) {
     EXPECT_NE(text.find("app: no arena 40: the arenas are 0 to "), std::string::npos) << text;
     EXPECT_EQ(text.find("seed"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// Without a display a windowed run says why and ends with status 1 at once, instead of playing
+// in a window nobody can see.
+TEST(MatchRunTest, AWindowedRunWithoutADisplaySaysSoAndEnds) {
+    Testing::TempFolder folder;
+    const std::filesystem::path log = folder.path() / "no-display.log";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunApp({"--seconds", "30", "--data-dir", (folder.path() / "data").string()}, log,
+                     {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}),
+              1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "it ends at once, not after the run";
+    const std::string text = Testing::ReadFile(log);
+    EXPECT_NE(text.find("No window: neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << text;
+    EXPECT_NE(text.find("run it with --headless"), std::string::npos) << text;
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "app/AppOptions.h"
 #include "app/ScriptedClicks.h"
+#include "app/ScriptedKeys.h"
 #include "app/ScriptedScreenshots.h"
 #include "engine/display/Display.h"
 #include "engine/input/InputSystem.h"
@@ -34,6 +36,30 @@ TEST(ScriptedClicksTest, ATapIsReleasedAtTheNextFrameAndAHoldAfterItsTime) {
     using F = std::vector<std::string>;
     EXPECT_EQ(frames, (std::vector<F>{{}, {"0:Began"}, {"0:Stationary", "1:Began"}, {"0:Stationary", "1:Ended"},
                                       {"0:Ended"}, {}}));
+}
+
+// Keys are timed and held as clicks are: a press lasts one frame, a hold stays down beside another
+// key until its time is up. The command line names them.
+TEST(ScriptedKeysTest, KeysArePressedAndHeldAsClicksAre) {
+    App::AppOptions options;
+    ASSERT_EQ(App::AppOptions::Parse({"--script-key", "w@0.2+0.6", "--script-key", "Space@0.5"}, options), std::nullopt);
+    ASSERT_EQ(options.scriptKeys.size(), 2u);
+    EXPECT_EQ(options.scriptKeys[0].key, Engine::KeyCode::W);
+    EXPECT_EQ(options.scriptKeys[1].key, Engine::KeyCode::Space);
+    App::AppOptions refused;
+    EXPECT_NE(App::AppOptions::Parse({"--script-key", "Shift@1"}, refused), std::nullopt);
+    EXPECT_NE(App::AppOptions::Parse({"--script-key", "W"}, refused), std::nullopt);
+
+    Testing::TestRuntime test;
+    App::ScriptedKeys keys(options.scriptKeys);
+    std::vector<std::string> frames;
+    for (int i = 0; i < 6; ++i) {
+        keys.BeforeFrame();
+        test.Frame(0.25);
+        const Engine::InputSystem& input = Engine::InputSystem::Get();
+        frames.push_back(std::string(input.key(Engine::KeyCode::W) ? "W" : "-") + (input.key(Engine::KeyCode::Space) ? "S" : "-"));
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"--", "W-", "WS", "W-", "--", "--"}));
 }
 
 // Asks for a copy of the frame it is given as its capture.

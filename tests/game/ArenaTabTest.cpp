@@ -2,6 +2,7 @@
 #include "economy/items/Equipment.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
@@ -70,6 +71,12 @@ TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOn
     EXPECT_TRUE(view->StartGameButton.Get()->interactable());
     EXPECT_FALSE(view->ExitArenaButton.Get()->gameObject()->activeSelf());
     EXPECT_GT(ArenaPage()->GemsParent.Get()->gameObject()->childCount(), 1) << "gem icons and the others label";
+    // Every picture of the page exists: the arena's, its crystals' and the recommended weapon's.
+    EXPECT_TRUE(ArenaPage()->ArenaImage.Get()->sprite);
+    EXPECT_TRUE(ArenaPage()->RecomendedWeaponImage.Get()->sprite);
+    for (auto* icon : ArenaPage()->GemsParent.Get()->gameObject()->GetComponentsInChildren<Engine::Image>(true)) {
+        EXPECT_TRUE(icon->sprite) << icon->gameObject()->GetName() << " shows no picture";
+    }
 
     Press(view->ArrowLeft);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Meadow");

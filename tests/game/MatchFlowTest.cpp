@@ -5,6 +5,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/audio/AudioManager.h"
+#include "gameplay/audio/CommonMusicManager.h"
+#include "gameplay/audio/GameplayMusicManager.h"
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
 #include "tests/game/MatchTesting.h"
@@ -21,7 +24,8 @@ using Strings = std::vector<std::string>;
 // A run started with --match 0 from the boot scene, stepped by hand: the bot joins, both sides
 // report the arena loaded before the countdown, the timer ends the match after 120 s and pushes the
 // summary, the bot's summary follows, and the summary's button goes back to the menu (under the
-// match rewards), after which the bot is connected again for the next match.
+// match rewards), after which the bot is connected again for the next match. The arena's music
+// plays until the end signal and has faded out a second later.
 TEST(MatchFlowTest, FromTheBootSceneThroughAWholeMatchBackToTheMenu) {
     Testing::TestRuntime test;
     Game::RegisterGameContent({.matchArena = 0});
@@ -50,7 +54,17 @@ TEST(MatchFlowTest, FromTheBootSceneThroughAWholeMatchBackToTheMenu) {
     using SignalCallback = Engine::Callback<void(const UEM::EventObjectPtr&)>;
     assets.opponentOnArena->OnEvent.Add(SignalCallback::FromLambda([&](const UEM::EventObjectPtr&) { note("both on the arena"); }));
     assets.startGame->OnEvent.Add(SignalCallback::FromLambda([&](const UEM::EventObjectPtr&) { note("start"); }));
-    assets.gameEnded->OnEvent.Add(SignalCallback::FromLambda([&](const UEM::EventObjectPtr&) { note("end"); }));
+    auto* audio = Manager::Get<AudioManager>();
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(Manager::Get<Common::Audio::MusicManager>()) << "both music services are in the managers tree";
+    EXPECT_TRUE(Manager::Get<Gameplay::Audio::MusicManager>());
+    bool musicAtEnd = false;
+    double endedAt = -1;
+    assets.gameEnded->OnEvent.Add(SignalCallback::FromLambda([&](const UEM::EventObjectPtr&) {
+        note("end");
+        musicAtEnd = audio->IsAudioGroupPlaying("arenaTheme");
+        endedAt = Engine::Time::timeAsDouble();
+    }));
 
     while (!machine->IsCurrentStateA<SummaryState>() && Engine::Time::timeAsDouble() < 140) {
         test.Frame(0.02);
@@ -58,6 +72,11 @@ TEST(MatchFlowTest, FromTheBootSceneThroughAWholeMatchBackToTheMenu) {
     ASSERT_TRUE(machine->IsCurrentStateA<SummaryState>());
     EXPECT_EQ(order, (Strings{"this side loaded", "the bot loaded", "both on the arena", "start", "end"}));
     EXPECT_FLOAT_EQ(assets.gameTimer->Value(), 0);
+    EXPECT_TRUE(musicAtEnd) << "the arena's music plays through the match";
+    while (Engine::Time::timeAsDouble() < endedAt + 1.1) {
+        test.Frame(0.02);
+    }
+    EXPECT_FALSE(audio->IsAudioGroupPlaying("arenaTheme")) << "the end of the match faded the music out";
     EXPECT_EQ(assets.gameConfig->SelectedArena()->GetIndex(), 0);
     auto* summary = machine->GetStateInstance<SummaryState>();
     EXPECT_FALSE(summary->settedOpponent);

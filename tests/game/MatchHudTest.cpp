@@ -76,6 +76,9 @@ TEST_F(MatchHudTest, ShowsTheTimeBothScoresTheLeadAndTheCombosOfTheMatch) {
     EXPECT_TRUE(match.assets.pickupStartPointLeft->As<Engine::Component>());
     EXPECT_TRUE(match.assets.pickupStartPointRight->As<Engine::Component>());
 
+    match.assets.opponentScore->SetValue(72.45f);
+    match.Frame();
+    EXPECT_EQ(Text("OpponentScore"), "72") << "a whole number, as the player's own score";
     match.assets.opponentScore->SetValue(50);
     match.Frame();
     EXPECT_EQ(Text("OpponentScore"), "50");

@@ -10,6 +10,7 @@
 #include "gameplay/crystals/CrystalConfig.h"
 #include "gameplay/match/SummaryData.h"
 #include "gameplay/match/SummaryState.h"
+#include "tests/game/CrystalWalker.h"
 #include "tests/game/MatchTesting.h"
 #include "utilities/extensions/NumberFormat.h"
 
@@ -30,10 +31,8 @@ using Rows = std::vector<SummaryData>;
 
 constexpr double FrameSeconds = 0.02;
 
-// A run started with --match 0 from the boot scene and played by a script: the stick walks the
-// player to stand before the nearest crystal on the ground (along the heading the camera gives it)
-// and the attack control is pressed until the crystal breaks; a crystal not reached within 8 s is
-// left. After the end signal the summary screen is stepped until it decided.
+// A run started with --match 0 from the boot scene and played by the crystal walker. After the end
+// signal the summary screen is stepped until it decided.
 class ScriptedMatch {
 public:
     struct Result {
@@ -73,7 +72,7 @@ public:
     void Play() {
         while (machine && Engine::Time::timeAsDouble() < 150 && (ended.empty() || !Summary())) {
             if (startedAt >= 0 && endedAt < 0) {
-                Steer();
+                walker.Steer(assets);
             }
             float before = assets.opponentScore->Value();
             test.Frame(FrameSeconds);
@@ -135,7 +134,7 @@ public:
     double endedAt = -1;
     std::vector<Spawned> spawned;
     std::vector<double> opponentScoreChanges;
-    int swings = 0;
+    MatchTesting::CrystalWalker walker;
     std::vector<std::shared_ptr<const Events::CrystalDieEvent>> deaths;
     std::vector<std::shared_ptr<const Events::GemCollectedEvent>> collected;
     std::vector<std::shared_ptr<const Events::GameEndedEvent>> ended;
@@ -143,74 +142,12 @@ public:
 
 private:
     using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
-    // How far before a crystal's centre the player stands to swing, and how near that it must be.
-    static constexpr float Reach = 1.3f;
-    static constexpr float Near = 0.25f;
-    static constexpr double GiveUpSeconds = 8;
 
     template <class T> void Listen(std::vector<std::shared_ptr<const T>>& into) {
         Bus::Instance().RegisterForEvent<T>(
             UEM::EventCallback::FromLambda([&into](const UEM::EventContext& context) { into.push_back(context.Translate<T>()); }),
             Bus::EventLifeTime::All, Bus::ListenerLifeTime::Game);
     }
-
-    void Steer() {
-        Engine::GameObject* player = assets.player->As<Engine::GameObject>();
-        if (!player) {
-            return;
-        }
-        const Engine::Transform& body = player->transform();
-        const Vector3 forward = Flat(body.forward());
-        const Vector3 right = Flat(body.right());
-        Crystals::Crystal* target = Target(body.position());
-        if (!target) {
-            assets.stickInput->SetValue({});
-            return;
-        }
-        Vector3 stand = target->transform().position() - forward * Reach;
-        Vector3 way = Flat(stand - body.position());
-        if (way.magnitude() > Near) {
-            Vector3 direction = way.normalized() * std::min(1.0f, way.magnitude());
-            assets.stickInput->SetValue({Vector3::Dot(direction, right), Vector3::Dot(direction, forward)});
-        } else {
-            assets.stickInput->SetValue({});
-            assets.attackPressed->RaiseEvent();
-            ++swings;
-        }
-    }
-
-    // The crystal being walked to, or the nearest one on the ground not given up on.
-    Crystals::Crystal* Target(const Vector3& from) {
-        auto crystals = Engine::FindObjectsOfType<Crystals::Crystal>();
-        auto alive = [&](const Crystals::Crystal* crystal) { return std::find(crystals.begin(), crystals.end(), crystal) != crystals.end(); };
-        if (current && alive(current) && Engine::Time::timeAsDouble() - currentSince < GiveUpSeconds) {
-            return current;
-        }
-        if (current && alive(current)) {
-            left.insert(current);
-        }
-        current = nullptr;
-        float best = 1e9f;
-        for (auto* crystal : crystals) {
-            Vector3 at = crystal->transform().position();
-            float distance = Flat(at - from).magnitude();
-            if (at.y < 0.5f && !left.contains(crystal) && distance < best) {
-                best = distance;
-                current = crystal;
-            }
-        }
-        currentSince = Engine::Time::timeAsDouble();
-        return current;
-    }
-
-    static Vector3 Flat(Vector3 v) {
-        v.y = 0;
-        return v;
-    }
-
-    Crystals::Crystal* current = nullptr;
-    double currentSince = 0;
-    std::set<const Crystals::Crystal*> left;
 };
 
 // The whole match against the bot: the arena's crystals spawn with their types drawn from its
@@ -237,7 +174,7 @@ TEST(ScoredMatchTest, AWholeMatchAgainstTheBotIsPlayedScoredAndDecided) {
         EXPECT_FLOAT_EQ(crystal.hp, arena.GetCrystalHP(crystal.type)) << crystal.type->GetName();
     }
 
-    EXPECT_GT(match.swings, 0);
+    EXPECT_GT(match.walker.swings, 0);
     EXPECT_GE(match.deaths.size(), 3u) << "the swings broke crystals";
     ASSERT_FALSE(match.collected.empty()) << "their gems reached the player";
     float collectedScore = 0;
@@ -304,7 +241,7 @@ TEST(ScoredMatchTest, OneSeedAndOneScriptGiveOneMatch) {
     EXPECT_EQ(first, second);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(ScriptedMatch::Hash(first)));
-    EXPECT_EQ(std::string(hash), "e0c0dd4651044d8a")
+    EXPECT_EQ(std::string(hash), "e136d8416a883876")
         << "scores " << first.playerScore << " to " << first.opponentScore << ", " << first.playerRows.size() << " and "
         << first.opponentRows.size() << " rows";
 }

@@ -114,7 +114,7 @@ GameObject* BuildArenaPageView(GameObject* parent) {
     Translated(Label(locked, "LockedText", {560, 60}, {0, 40}, 44), "arena.locked", "Locked");
     Picture(locked, "TrophyIcon", {56, 56}, {-60, -30})->sprite =
         Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
-    view->requiredTrophiesText = ViewLayout::AddLabel(ViewLayout::Centered("RequiredTrophiesText", locked, {200, 56}, {50, -30}),
+    view->requiredTrophiesText = ViewLayout::AddLabel(ViewLayout::Centered("RequiredTrophiesText", locked, {200, 56}, {80, -30}),
                                                       "0", 44, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
     view->LockedOverlay = locked;
     return root;

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/rooms/protocol/EnetSetup.h"
 #include "engine/net/rooms/protocol/RoomCodec.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,7 @@ void RoomClient::Dial(enet_uint32 host) {
     auto timeout = Milliseconds(settings_.timeoutSeconds);
     enet_peer_timeout(peer_, ENET_PEER_TIMEOUT_LIMIT, timeout, timeout);
     enet_host_flush(host_);
+    waited_ = 0;
 }
 
 void RoomClient::FinishResolution() {
@@ -211,6 +213,7 @@ void RoomClient::Disconnect() {
         state_ = RoomClientState::Disconnecting;
         enet_peer_disconnect_later(peer_, static_cast<enet_uint32>(DisconnectCode::ClientLeaving));
         enet_host_flush(host_);
+        waited_ = 0;
         return;
     }
 }
@@ -309,11 +312,12 @@ bool RoomClient::Send(const ClientMessage& message, bool reliable) {
         return false;
     }
     enet_host_flush(host_);
+    waited_ = 0;
     return true;
 }
 
 bool RoomClient::HasInFlight() const {
-    if (state_ == RoomClientState::Disconnected) {
+    if (state_ == RoomClientState::Disconnected || waited_ >= WaitBudgetSeconds) {
         return false;
     }
     if (resolution_) {
@@ -351,11 +355,14 @@ void RoomClient::WaitForProgress(double seconds) {
     if (!host_ || !peer_) {
         return;
     }
+    SystemClock wall;
+    const double start = wall.Seconds();
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
     if (enet_socket_wait(host_->socket, &condition, Milliseconds(seconds)) == 0 &&
         (condition & ENET_SOCKET_WAIT_RECEIVE)) {
         TakeIn();
     }
+    waited_ += wall.Seconds() - start;
 }
 
 std::uint64_t RoomClient::droppedTotal() const {
@@ -370,6 +377,7 @@ void RoomClient::TakeIn() {
     ENetEvent event;
     while (host_ && enet_host_service(host_, &event, 0) > 0) {
         incoming_.push_back({event});
+        waited_ = 0; // an answer came: what it leaves awaited is a new exchange
     }
 }
 

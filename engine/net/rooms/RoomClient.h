@@ -88,7 +88,8 @@ public:
     const RoomClientSettings& settings() const { return settings_; }
 
     // Whether the client waits for the network: connecting, greeting, leaving or disconnecting,
-    // awaiting the answer to a join or creation, or holding reliable messages not yet acknowledged.
+    // awaiting the answer to a join or creation, or holding reliable messages not yet acknowledged;
+    // false once that was waited for WaitBudgetSeconds since the last attempt, message or answer.
     bool HasInFlight() const override;
     // Waits until a datagram has arrived or `seconds` have passed (at once without a connection)
     // and takes in what arrived; the pump delivers it.
@@ -133,6 +134,8 @@ private:
     int portIndex_ = 0;
     std::shared_ptr<Resolution> resolution_;
     Pending pending_ = Pending::None;
+    // Wall seconds a fixed-frames run has waited since the last attempt, message or answer.
+    double waited_ = 0;
     std::optional<Room> room_;
     std::uint32_t localActor_ = 0;
     std::vector<RoomListener*> listeners_;

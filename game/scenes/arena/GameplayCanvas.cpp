@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyHeldTouch.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/arena/MatchHud.h"
@@ -63,6 +64,14 @@ Engine::Image* Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>
     return image;
 }
 
+// A dark disc a little larger than the control, drawn beneath it, so that the pale controls read
+// on a pale floor (the Desert's, the Glacier's) as well as on a dark one.
+void Backing(GameObject* controls, const char* name, Vector2 anchor, Vector2 size, Vector2 offset,
+             const std::shared_ptr<Engine::Sprite>& disc) {
+    GameObject* backing = Anchored(name, controls, anchor, size * 1.12f, offset);
+    Picture(backing, disc, Color(0.05f, 0.05f, 0.1f, 0.45f))->raycastTarget = false;
+}
+
 } // namespace
 
 GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
@@ -99,6 +108,7 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     lookHold->pressedColor = Color(1, 1, 1, 0);
     assets.cameraButton->SetValue(lookHold);
 
+    Backing(controls, "StickBacking", {0, 0}, {280, 280}, {230, 230}, disc);
     GameObject* stick = Anchored("Stick", controls, {0, 0}, {280, 280}, {230, 230});
     Picture(stick, disc, Color(1, 1, 1, 0.25f));
     GameObject* knob = Anchored("Knob", stick, {0.5f, 0.5f}, {130, 130}, {0, 0});
@@ -107,15 +117,26 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     analog->Value = assets.stickInput;
     analog->canvas = assets.gameplayCanvas;
     analog->knob = Engine::GetRectTransform(knob);
+    // On a desktop, keys held stand in for the thumbs: W A S D or the arrows on the stick, space
+    // on the jump button, J or return on the attack button.
+    using Engine::KeyCode;
+    auto* stickKeys = stick->AddComponent<Engine::KeyHeldTouch>();
+    stickKeys->up = {KeyCode::W, KeyCode::UpArrow};
+    stickKeys->down = {KeyCode::S, KeyCode::DownArrow};
+    stickKeys->left = {KeyCode::A, KeyCode::LeftArrow};
+    stickKeys->right = {KeyCode::D, KeyCode::RightArrow};
 
+    Backing(controls, "JumpBacking", {1, 0}, {210, 210}, {-210, 210}, disc);
     GameObject* jump = Anchored("JumpButton", controls, {1, 0}, {210, 210}, {-210, 210});
     Picture(jump, disc, Color(1, 1, 1, 0.55f));
     auto* jumpHold = jump->AddComponent<Common::GameUI::SimpleRepeatButton>();
     jumpHold->baseColor = Color(1, 1, 1, 0.55f);
     jumpHold->pressedColor = Color(1, 0.9f, 0.4f, 0.85f);
     assets.jumpButton->SetValue(jumpHold);
+    jump->AddComponent<Engine::KeyHeldTouch>()->keys = {KeyCode::Space};
 
     // Swinging: a press swings, holding keeps swinging at the weapon's pace.
+    Backing(controls, "AttackBacking", {1, 0}, {250, 250}, {-480, 190}, disc);
     GameObject* attack = Anchored("AttackButton", controls, {1, 0}, {250, 250}, {-480, 190});
     attack->SetActive(false);
     Picture(attack, disc, Color(1, 0.55f, 0.45f, 0.55f));
@@ -126,6 +147,7 @@ GameObject* BuildGameplayCanvas(const MatchAssets& assets) {
     swing->RepeatButton = attackHold;
     swing->PressedEvent = assets.attackPressed;
     swing->PressingEvent = assets.attackPressing;
+    attack->AddComponent<Engine::KeyHeldTouch>()->keys = {KeyCode::J, KeyCode::Return};
     attack->SetActive(true);
     return root;
 }

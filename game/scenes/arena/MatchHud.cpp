@@ -1,5 +1,6 @@
 #include "game/scenes/arena/MatchHud.h"
 
+#include "core/events/components/Float2StringConverter.h"
 #include "core/events/components/Float2TimeString.h"
 #include "core/events/components/FloatValueDisplay.h"
 #include "core/events/values/FloatValue.h"
@@ -289,6 +290,10 @@ GameObject* BuildMatchHud(GameObject* canvas, const MatchAssets& assets) {
     auto* opponentDisplay = opponentScore->AddComponent<FloatValueDisplay>();
     opponentDisplay->Text = Label(opponentScore, "0", 76, Color::white(), TextAnchor::MiddleCenter);
     opponentDisplay->Value = assets.opponentScore;
+    // Whole numbers, as the player's own score shows.
+    auto* wholeNumber = opponentScore->AddComponent<Float2StringConverter>();
+    wholeNumber->Mask = std::string(1, '0');
+    opponentDisplay->Float2StringConverter = wholeNumber;
 
     // Who leads, under the time; neither on equal scores.
     GameObject* lead = At("Lead", hud, {0.5f, 1}, {360, 60}, {0, -150});

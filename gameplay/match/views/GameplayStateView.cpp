@@ -3,6 +3,7 @@
 #include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "gameplay/match/GameplayStateConnector.h"
 #include "services/translations/TranslateText.h"
@@ -60,6 +61,10 @@ GameObject* BuildGameplayStateView(GameObject* parent) {
     Engine::Text* count = ViewLayout::AddLabel(ViewLayout::Centered("Count", countdown, {600, 320}),
                                                "", 240, Color(1, 0.92f, 0.35f, 1), TextAnchor::MiddleCenter);
     count->fontStyle = Engine::FontStyle::Bold;
+    // A dark edge keeps the yellow digits readable over the pale floors (the Desert's).
+    auto* edge = count->gameObject()->AddComponent<Engine::Shadow>();
+    edge->effectColor = Engine::Color(0.1f, 0.05f, 0, 0.85f);
+    edge->effectDistance = {5, -5};
     connector->_CountDownText = count;
     Caption(countdown, "gameplay.getready", "Get ready", {0, 240});
     connector->CoundownForStart = countdown;

@@ -52,6 +52,10 @@ Card BuildCard(GameObject* panel, const char* name, float x) {
     GameObject* header = ViewLayout::Centered("Card", side, {520, 250}, {0, 215});
     ViewLayout::AddImage(header, CardColor);
     card.nickname = Label(header, "Nickname", {480, 60}, {0, 85}, 40);
+    // A long name shrinks to fit the card (a default one holds a 32-digit id).
+    card.nickname->resizeTextForBestFit = true;
+    card.nickname->resizeTextMinSize = 16;
+    card.nickname->resizeTextMaxSize = 40;
     card.nickname->fontStyle = Engine::FontStyle::Bold;
     card.weapon = ViewLayout::AddImage(ViewLayout::Centered("WeaponCard", header, {130, 130}, {-160, -30}),
                                        Color::white());

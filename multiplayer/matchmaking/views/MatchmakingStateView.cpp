@@ -33,6 +33,10 @@ MatchmakingStateConnector::Card BuildCard(GameObject* parent, const char* name, 
     MatchmakingStateConnector::Card widgets;
     widgets.Nickname = Label(card, "Nickname", {440, 70}, {0, 230}, 40);
     widgets.Nickname.Get()->fontStyle = Engine::FontStyle::Bold;
+    // A long name shrinks to fit the card (a default one holds a 32-digit id).
+    widgets.Nickname.Get()->resizeTextForBestFit = true;
+    widgets.Nickname.Get()->resizeTextMinSize = 18;
+    widgets.Nickname.Get()->resizeTextMaxSize = 40;
     auto* weapon = ViewLayout::AddImage(ViewLayout::Centered("WeaponCard", card, {200, 200}, {0, 70}), Color::white());
     weapon->preserveAspect = true;
     widgets.WeaponCard = weapon;

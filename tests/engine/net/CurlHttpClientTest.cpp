@@ -328,6 +328,32 @@ TEST(CurlHttpClientFixedFramesTest, ASlowishReplyArrivesWithinAFewFrames) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), frames / 60.0, 1e-6); // game clock: whole frames only
 }
 
+// A fixed-frames run waits for an unanswered request a quarter of a second in all, not at every
+// frame: after that the frames run on without waiting, and the reply, once it comes, is still
+// taken in.
+TEST_F(CurlHttpClientTest, AnUnansweredRequestIsWaitedForAQuarterOfASecondInAll) {
+    WebRequestPtr request = WebRequest::Get(server.Url("/slow"));
+    request->SendWebRequest();
+    for (int i = 0; i < 200 && server.Arrived() < 1; ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    ASSERT_EQ(server.Arrived(), 1);
+    // Each wait is at most 50 ms: six are past the budget whatever the machine's speed.
+    for (int i = 0; i < 6; ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    EXPECT_FALSE(Http().HasInFlight()) << "no longer waited for";
+    EXPECT_FALSE(request->isDone());
+    server.Release();
+    for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+        test.runtime().pacer().WaitForInFlightIo();
+        test.Frame();
+    }
+    EXPECT_EQ(request->result(), WebRequest::Result::Success) << "the reply still arrives";
+}
+
 TEST_F(CurlHttpClientTest, DroppedRequestIsAbandoned) {
     WebRequestPtr request = WebRequest::Get(server.Url("/slow"));
     AsyncOperationPtr operation = request->SendWebRequest();

@@ -80,6 +80,32 @@ TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(root->GetChild(1)->GetName(), "a");
 }
 
+// Each object's place among its siblings stays right while earlier siblings leave, others join
+// and the order changes, whichever end objects are removed from.
+TEST_F(GameObjectTest, SiblingPlacesHoldAsSiblingsComeAndGo) {
+    GameObject* root = GameObject::Create("root");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(GameObject::Create("child" + std::to_string(i), root));
+    }
+    DestroyImmediate(children[1]);
+    DestroyImmediate(children[5]);
+    GameObject* late = GameObject::Create("late", root);
+    children[4]->SetAsFirstSibling();
+    auto order = [root] {
+        std::string names;
+        for (int i = 0; i < root->childCount(); ++i) {
+            GameObject* child = root->GetChild(i);
+            names += child->GetName() + "@" + std::to_string(child->GetSiblingIndex()) + " ";
+        }
+        return names;
+    };
+    EXPECT_EQ(order(), "child4@0 child0@1 child2@2 child3@3 late@4 ");
+    DestroyImmediate(children[0]);
+    DestroyImmediate(late);
+    EXPECT_EQ(order(), "child4@0 child2@1 child3@2 ");
+}
+
 TEST_F(GameObjectTest, ReparentingMovesTheSubtreeAndItsActivity) {
     auto* root = Tree();
     auto* b = root->GetChild(1);

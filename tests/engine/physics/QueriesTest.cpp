@@ -92,6 +92,25 @@ TEST_F(QueriesTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_EQ(Forward()->collider, far) << "a disabled collider is gone";
 }
 
+// Queries between steps look again only at what changed since the last one: a move or a scale of
+// a parent, a layer or a trigger flag changed, each seen by the next query.
+TEST_F(QueriesTest, QueriesSeeChangesOfParentsLayersAndFlagsBetweenSteps) {
+    GameObject* holder = GameObject::Create("holder");
+    near->gameObject()->SetParent(holder);
+    scene.Steps(1);
+    EXPECT_NEAR(Forward()->distance, 4.5f, 1e-3);
+    EXPECT_NEAR(Forward()->distance, 4.5f, 1e-3) << "nothing changed: the same answer";
+    holder->transform().SetPosition({0, 0, -2});
+    EXPECT_NEAR(Forward()->distance, 2.5f, 1e-3) << "the parent moved it";
+    holder->transform().SetLocalScale({1, 1, 0.5f});
+    EXPECT_NEAR(Forward()->distance, 0.25f, 1e-3) << "the parent's scale moved and shrank it";
+    near->gameObject()->layer = 5;
+    EXPECT_EQ(Forward(Physics::Infinity, ~(1 << 5))->collider, far) << "its new layer is masked out";
+    near->SetIsTrigger(true);
+    EXPECT_EQ(Forward(Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Ignore)->collider, far)
+        << "now a trigger";
+}
+
 TEST_F(QueriesTest, HitsOnABodysChildColliderNameTheBody) {
     GameObject* body = GameObject::Create("body");
     body->transform().SetPosition({0, 0, 3});

@@ -56,6 +56,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Common.Audio.ClipsManager",
                                                "Common.Audio.MixersManager",
                                                "Gameplay.Audio.MixersManager",
+                                               "Common.Audio.MusicManager",
+                                               "Gameplay.Audio.MusicManager",
                                                "AudioManager",
                                                "ItemVInventory.ItemsManager",
                                                "PlayerStandingManager",
@@ -66,6 +68,7 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Gameplay.TalloSoftCurrencyManager",
                                                "Gameplay.HardCurrencyManager",
                                                "Chests.ChestManager",
+                                               "ItemVInventory.WeaponRarityManager",
                                                "Rankings.RankingsManager",
                                                "Inbox.InboxManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
