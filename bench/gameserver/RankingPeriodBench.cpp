@@ -8,11 +8,6 @@
 //     gameserver_period_bench [players]      (default 100000)
 #include "tools/gameserver/GameServer.h"
 
-#include <httplib.h>
-#include <sqlite3.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,9 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <httplib.h>
 #include <memory>
 #include <random>
+#include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -140,8 +138,9 @@ void Reads(httplib::Client& client, int players, const char* when) {
     }
     const Latency top = Time(client, rows);
     const Latency mine = Time(client, own);
-    std::printf("%-26s first 50 rows: mean %.2f ms, slowest %.2f ms; own standing: mean %.2f ms, slowest %.2f ms\n",
-                when, top.mean, top.slowest, mine.mean, mine.slowest);
+    std::printf(
+        "%-26s first 50 rows: mean %.2f ms, slowest %.2f ms; own standing: mean %.2f ms, slowest %.2f ms\n",
+        when, top.mean, top.slowest, mine.mean, mine.slowest);
 }
 
 } // namespace
@@ -165,8 +164,9 @@ int main(int argc, char** argv) {
     const auto loading = Clock::now();
     auto server = std::make_unique<Tools::GameServer::GameServer>(options);
     const int port = server->Start();
-    std::printf("%d players in each ranking: the server starts in %.0f ms, resident %.0f MiB (%.0f MiB before)\n",
-                players, Since(loading), StatusMiB("VmRSS:"), beforeStart);
+    std::printf(
+        "%d players in each ranking: the server starts in %.0f ms, resident %.0f MiB (%.0f MiB before)\n",
+        players, Since(loading), StatusMiB("VmRSS:"), beforeStart);
 
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
@@ -185,10 +185,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the request after the periods' end failed\n");
         return 1;
     }
-    std::printf("end of both periods: %.0f ms, %lld result messages; resident %.0f MiB before, peak %.0f MiB, "
-                "%.0f MiB after\n",
-                took, static_cast<long long>(InboxRows(options.dataFile)), resident, StatusMiB("VmHWM:"),
-                StatusMiB("VmRSS:"));
+    std::printf(
+        "end of both periods: %.0f ms, %lld result messages; resident %.0f MiB before, peak %.0f MiB, "
+        "%.0f MiB after\n",
+        took, static_cast<long long>(InboxRows(options.dataFile)), resident, StatusMiB("VmHWM:"),
+        StatusMiB("VmRSS:"));
     Reads(client, players, "after the periods' end:");
     server.reset();
     std::filesystem::remove_all(folder);

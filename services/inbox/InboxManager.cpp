@@ -48,11 +48,12 @@ Engine::Routine InboxManager::Poll() {
 }
 
 void InboxManager::ReceiveMessages() {
-    Ask(Paths::ReceiveMessages, Parameters(), [self = Engine::Ref<InboxManager>(this)](const std::string& reply) {
-        if (InboxManager* inbox = self.Get()) {
-            inbox->OnMessagesReceived(reply);
-        }
-    });
+    Ask(Paths::ReceiveMessages, Parameters(),
+        [self = Engine::Ref<InboxManager>(this)](const std::string& reply) {
+            if (InboxManager* inbox = self.Get()) {
+                inbox->OnMessagesReceived(reply);
+            }
+        });
 }
 
 void InboxManager::OnMessagesReceived(const std::string& reply) {
@@ -88,19 +89,20 @@ void InboxManager::OnMessagesReceived(const std::string& reply) {
 void InboxManager::SetMessageAsRead(const std::string& message) {
     RequestParameters parameters = Parameters();
     parameters.emplace_back("message", message);
-    Ask(Paths::MessageReceived, parameters, [self = Engine::Ref<InboxManager>(this), message](const std::string&) {
-        InboxManager* inbox = self.Get();
-        if (!inbox) {
-            return;
-        }
-        // It stays among the messages received, so that a poll answered before the server removed
-        // it cannot bring it back in this run.
-        std::vector<std::string> claimed = inbox->Claimed();
-        if (std::erase(claimed, message) > 0) {
-            inbox->StoreClaimed(claimed);
-            Engine::PlayerPrefs::Save();
-        }
-    });
+    Ask(Paths::MessageReceived, parameters,
+        [self = Engine::Ref<InboxManager>(this), message](const std::string&) {
+            InboxManager* inbox = self.Get();
+            if (!inbox) {
+                return;
+            }
+            // It stays among the messages received, so that a poll answered before the server removed
+            // it cannot bring it back in this run.
+            std::vector<std::string> claimed = inbox->Claimed();
+            if (std::erase(claimed, message) > 0) {
+                inbox->StoreClaimed(claimed);
+                Engine::PlayerPrefs::Save();
+            }
+        });
 }
 
 void InboxManager::ClearInbox() {

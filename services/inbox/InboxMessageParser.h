@@ -13,7 +13,9 @@ public:
 
     std::string requiredMessagePrefix;
 
-    bool CheckPrefix(const std::string& message) const { return message.rfind(requiredMessagePrefix, 0) == 0; }
+    bool CheckPrefix(const std::string& message) const {
+        return message.rfind(requiredMessagePrefix, 0) == 0;
+    }
     // When the message is for this parser: whether it could read it (see ReactOnMessage); a
     // message for another parser answers true.
     bool TryParseMessage(const std::string& message) {

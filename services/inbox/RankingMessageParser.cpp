@@ -86,7 +86,8 @@ bool RankingMessageParser::ReactOnMessage(const std::string& message) {
         if (saved) {
             owner->SetMessageAsRead(message);
         } else {
-            Engine::Log::Warning("Inbox: the ranking reward could not be saved yet; its message stays on the server");
+            Engine::Log::Warning(
+                "Inbox: the ranking reward could not be saved yet; its message stays on the server");
         }
     };
     waiting.push_back({std::move(parameter), message});

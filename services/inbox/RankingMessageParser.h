@@ -22,7 +22,8 @@ class IRankingsTabPlace;
 // of the main menu and no chest is being opened; the tab is marked meanwhile. A result is confirmed
 // to the server once its rewards are on disk; one granted already (before a kill) is only
 // confirmed again.
-class RankingMessageParser : public InboxMessageParser, public std::enable_shared_from_this<RankingMessageParser> {
+class RankingMessageParser : public InboxMessageParser,
+                             public std::enable_shared_from_this<RankingMessageParser> {
 public:
     using InboxMessageParser::InboxMessageParser;
 

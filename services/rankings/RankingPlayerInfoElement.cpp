@@ -37,13 +37,15 @@ void SetPicture(const Engine::Ref<Engine::Image>& image, std::shared_ptr<Engine:
 
 void RankingPlayerInfoElement::Init(const PlayerRankingInfo& info, bool global) {
     const auto* rankings = Common::Managers::Manager::Get<RankingsManager>();
-    Init(info.playerId, info.score, info.rank + 1, rankings ? rankings->GetLeagueSprite(info.globalTierNumber) : nullptr,
-         global, info.globalScore, rankings ? rankings->GetRankSprite(info.rank) : nullptr, info.isItMe);
+    Init(info.playerId, info.score, info.rank + 1,
+         rankings ? rankings->GetLeagueSprite(info.globalTierNumber) : nullptr, global, info.globalScore,
+         rankings ? rankings->GetRankSprite(info.rank) : nullptr, info.isItMe);
 }
 
 void RankingPlayerInfoElement::Init(const std::string& name, int32_t pointsValue, int32_t rankNumber,
-                                    std::shared_ptr<Engine::Sprite> leagueSprite, bool global, int32_t trophiesValue,
-                                    std::shared_ptr<Engine::Sprite> rankSprite, bool isMe) {
+                                    std::shared_ptr<Engine::Sprite> leagueSprite, bool global,
+                                    int32_t trophiesValue, std::shared_ptr<Engine::Sprite> rankSprite,
+                                    bool isMe) {
     SetText(playerName, name);
     SetText(points, std::to_string(pointsValue));
     SetText(rank, std::to_string(rankNumber));

@@ -16,7 +16,8 @@ namespace Rankings {
 namespace {
 
 template <class Key> void Add(std::vector<std::pair<Key, int>>& counts, const Key& key, int amount) {
-    auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == key; });
+    auto found =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == key; });
     if (found == counts.end()) {
         counts.emplace_back(key, amount);
     } else {
@@ -97,7 +98,8 @@ Engine::Routine RankingRewardsPopup::ShowTiers(std::vector<TierInfo> tiers) {
         RankingRewardInfoElement::TemplateCounts templates;
         if (rankings && tier.tierReward >= 0 &&
             static_cast<size_t>(tier.tierReward) < rankings->AvailableRewards().size()) {
-            SumRewards(rankings->AvailableRewards()[static_cast<size_t>(tier.tierReward)].rewards, sprites, templates);
+            SumRewards(rankings->AvailableRewards()[static_cast<size_t>(tier.tierReward)].rewards, sprites,
+                       templates);
         }
         std::shared_ptr<Engine::Sprite> league;
         std::shared_ptr<Engine::Sprite> medal;
@@ -109,7 +111,8 @@ Engine::Routine RankingRewardsPopup::ShowTiers(std::vector<TierInfo> tiers) {
             range = RangeText(tier);
         }
         if (auto* element = row->GetComponent<RankingRewardInfoElement>()) {
-            element->Init(std::move(sprites), std::move(templates), std::move(medal), std::move(league), range);
+            element->Init(std::move(sprites), std::move(templates), std::move(medal), std::move(league),
+                          range);
         }
         co_await Engine::WaitForSecondsRealtime(rewardShowingInterval);
     }

@@ -38,8 +38,8 @@ void ScoringRequirementElement::SetUp(const Engine::Prefab& customTemplate, cons
     SetTexts(textValue, isGlobal, toast, additionalInfoValue);
 }
 
-void ScoringRequirementElement::SetTexts(const std::string& textValue, bool isGlobal, const std::string& toast,
-                                         const std::string& additionalInfoValue) {
+void ScoringRequirementElement::SetTexts(const std::string& textValue, bool isGlobal,
+                                         const std::string& toast, const std::string& additionalInfoValue) {
     if (Engine::Text* label = text.Get()) {
         label->text = textValue;
         label->gameObject()->SetActive(!textValue.empty());

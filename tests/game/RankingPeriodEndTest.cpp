@@ -39,11 +39,10 @@
 #include "ui/rateus/RateUsState.h"
 #include "utilities/json/JsonReader.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +66,9 @@ std::filesystem::path ShortPeriodSettings(const Testing::TempFolder& folder) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Common::Utils::Json settings = Common::Utils::ParseJson(text);
     settings["translationsFolder"] =
-        (shipped.parent_path() / settings["translationsFolder"].get<std::string>()).lexically_normal().string();
+        (shipped.parent_path() / settings["translationsFolder"].get<std::string>())
+            .lexically_normal()
+            .string();
     for (auto& ranking : settings["rankings"]) {
         if (ranking["controller"] == "DailyRanking") {
             ranking["periodSeconds"] = DailyPeriod;
@@ -139,7 +140,8 @@ protected:
     // Through the menu's pencil and the nickname popup.
     static void SetNickname(Testing::TestRuntime& run, const std::string& nickname) {
         Press(Menu()->connector()->editNicknameButton);
-        ASSERT_TRUE(Pump(run, [] { return Current<MainMenu::ChangeNicknameState>(); }, 10));
+        ASSERT_TRUE(Pump(
+            run, [] { return Current<MainMenu::ChangeNicknameState>(); }, 10));
         Screen<MainMenu::ChangeNicknameState>()->connector()->NicknameInput()->SetText(nickname);
         Press(Screen<MainMenu::ChangeNicknameState>()->connector()->okButton);
         ASSERT_TRUE(ReachMenu(run));
@@ -153,10 +155,12 @@ protected:
         Press(arena->connector()->StartGameButton);
         ASSERT_TRUE(Pump(run, [] { return Current<States::GameplayState>(); }));
         const auto assets = Game::MatchAssets::Find(*Manager::Get<DataAssetsManager>());
-        ASSERT_TRUE(Pump(run, [&] { return assets.gameTimer->Value() > 0 && assets.gameTimer->Value() < 100; }));
+        ASSERT_TRUE(
+            Pump(run, [&] { return assets.gameTimer->Value() > 0 && assets.gameTimer->Value() < 100; }));
         assets.playerScore->SetValue(win ? 1000000 : 0);
         ASSERT_TRUE(Pump(run, [] { return Current<SummaryState>(); }));
-        Pump(run, [] { return false; }, 200);
+        Pump(
+            run, [] { return false; }, 200);
         Press(Screen<SummaryState>()->connector()->ToMenuButton);
         ASSERT_TRUE(ReachMenu(run));
     }
@@ -165,7 +169,8 @@ protected:
         auto* tab = dynamic_cast<MainMenu::RankingsSubstate*>(Menu()->CurrentSubState());
         EXPECT_NE(tab, nullptr);
         EXPECT_TRUE(Pump(run, [&] { return !tab->connector()->throbberObjects[0].Get()->activeSelf(); }));
-        Pump(run, [] { return false; }, 20); // every row revealed
+        Pump(
+            run, [] { return false; }, 20); // every row revealed
         return tab;
     }
     static std::vector<std::string> Rows(MainMenu::RankingsSubstate& tab) {
@@ -180,8 +185,9 @@ protected:
     static Gameplay::CurrencyBalances Balances() { return Gameplay::CurrencyBalances::Current(); }
     std::vector<std::string> Inbox(const std::string& playerId) const {
         httplib::Client client("127.0.0.1", server.port());
-        auto reply = client.Get("/Inbox/ReceiveMessages?platform=android&gamename=" + std::string(Game::GameName) +
-                                "&playerId=" + playerId);
+        auto reply =
+            client.Get("/Inbox/ReceiveMessages?platform=android&gamename=" + std::string(Game::GameName) +
+                       "&playerId=" + playerId);
         EXPECT_TRUE(reply && reply->status == 200);
         if (!reply) {
             return {};
@@ -189,7 +195,10 @@ protected:
         return Common::Utils::ParseJson(reply->body).template get<std::vector<std::string>>();
     }
     // Steps a few seconds in the menu, long enough for the inbox's first poll and its screen.
-    static void Linger(Testing::TestRuntime& run) { Pump(run, [] { return false; }, 60); }
+    static void Linger(Testing::TestRuntime& run) {
+        Pump(
+            run, [] { return false; }, 60);
+    }
 
     Testing::TempFolder serverFolder;
     Testing::LocalGameServer server{{.settingsFile = ShortPeriodSettings(serverFolder)}};
@@ -220,7 +229,8 @@ TEST_F(RankingPeriodEndTest, TwoPlayersRankedByNameTheirResultsGrantedOnceFromTh
         EXPECT_EQ(Rows(*tab), (std::vector<std::string>{"ANN <I>{0}</I> 10", "BEN 10"}));
         Press(tab->connector()->changeRankingButton);
         ASSERT_TRUE(Pump(*run, [&] { return !tab->connector()->throbberObjects[0].Get()->activeSelf(); }));
-        Pump(*run, [] { return false; }, 20);
+        Pump(
+            *run, [] { return false; }, 20);
         ASSERT_EQ(Rows(*tab).size(), 2u);
         EXPECT_EQ(Rows(*tab)[0].rfind("ANN <I>{0}</I> ", 0), 0u) << Rows(*tab)[0];
         EXPECT_EQ(Rows(*tab)[1], "BEN 0");
@@ -241,9 +251,11 @@ TEST_F(RankingPeriodEndTest, TwoPlayersRankedByNameTheirResultsGrantedOnceFromTh
         EXPECT_TRUE(rankings->ShowExclamationMark());
         const auto before = Balances();
         Menu()->PushState<MainMenu::RankingsSubstate>(true);
-        ASSERT_TRUE(Pump(*run, [] { return Current<Rankings::RankingRewardsState>(); }, 10));
+        ASSERT_TRUE(Pump(
+            *run, [] { return Current<Rankings::RankingRewardsState>(); }, 10));
         auto* over = Screen<Rankings::RankingRewardsState>();
-        EXPECT_EQ(over->connector()->TitleText()->text, "DAILY RANKING OVER!\nRANK REACHED: 2\nYOUR REWARDS:");
+        EXPECT_EQ(over->connector()->TitleText()->text,
+                  "DAILY RANKING OVER!\nRANK REACHED: 2\nYOUR REWARDS:");
         Press(over->connector()->returnButton);
         const auto granted = Balances();
         EXPECT_EQ(granted.hard - before.hard, 30);

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +26,8 @@
 // other players have scores and nicknames.
 namespace {
 
-using MatchTesting::Manager;
 using MainMenu::RankingsSubstate;
+using MatchTesting::Manager;
 
 class RankingsTabTest : public ::testing::Test {
 protected:
@@ -51,8 +50,10 @@ protected:
             more.insert(player.begin(), player.end());
             return more;
         };
-        ASSERT_EQ(client.Post("/DailyRanking/AddScore", with({{"score", std::to_string(daily)}}))->status, 200);
-        ASSERT_EQ(client.Post("/GlobalRanking/AddScore", with({{"score", std::to_string(global)}}))->status, 200);
+        ASSERT_EQ(client.Post("/DailyRanking/AddScore", with({{"score", std::to_string(daily)}}))->status,
+                  200);
+        ASSERT_EQ(client.Post("/GlobalRanking/AddScore", with({{"score", std::to_string(global)}}))->status,
+                  200);
         ASSERT_EQ(client.Post("/Nickname/SetNickname", with({{"nick", nickname}}))->status, 200);
     }
     bool Pump(const std::function<bool()>& done) { return Testing::PumpUntil(game->test, done, 3000, 0.02); }
@@ -157,7 +158,9 @@ TEST_F(RankingsTabTest, TheRewardTiersPopupListsTheShownRankingsTiersWithTheirRe
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     game->Run(2);
     ASSERT_EQ(popup->instantiatedRewards.size(), 5u);
-    auto row = [&](size_t i) { return popup->instantiatedRewards[i].Get()->GetComponent<Rankings::RankingRewardInfoElement>(); };
+    auto row = [&](size_t i) {
+        return popup->instantiatedRewards[i].Get()->GetComponent<Rankings::RankingRewardInfoElement>();
+    };
     EXPECT_EQ(row(0)->ranksRange.Get()->text, "1.");
     EXPECT_TRUE(row(0)->rankImage.Get()->IsEnabled());
     EXPECT_EQ(row(3)->ranksRange.Get()->text, "4-10");

@@ -16,7 +16,8 @@ namespace Tools::GameServer {
 // interval.
 class PeriodKeeper {
 public:
-    PeriodKeeper(std::function<void()> roll, LogSink log, std::chrono::milliseconds interval = std::chrono::seconds(1));
+    PeriodKeeper(std::function<void()> roll, LogSink log,
+                 std::chrono::milliseconds interval = std::chrono::seconds(1));
     // Waits for an end under way, then stops.
     ~PeriodKeeper();
     PeriodKeeper(const PeriodKeeper&) = delete;

@@ -24,8 +24,10 @@ constexpr const char* UnreadableRows = "Error deserializing ranking player infos
 // Rows asked for after a toggle.
 constexpr int ToggledRows = 20;
 
-const Rankings::ScoringRequirements* SetAt(const std::vector<Rankings::ScoringRequirements>& sets, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < sets.size() ? &sets[static_cast<size_t>(index)] : nullptr;
+const Rankings::ScoringRequirements* SetAt(const std::vector<Rankings::ScoringRequirements>& sets,
+                                           int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < sets.size() ? &sets[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 } // namespace
@@ -39,10 +41,12 @@ void RankingsSubstate::StartState(std::shared_ptr<Common::Managers::States::Star
     connector()->ShowThrobbers(true);
     StartTimer();
     if (Engine::Button* rewards = connector()->seeRewardsButton.Get()) {
-        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*rewards, [this] { ShowRewardsState(); });
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*rewards,
+                                                                           [this] { ShowRewardsState(); });
     }
     if (Engine::Button* toggle = connector()->changeRankingButton.Get()) {
-        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*toggle, [this] { ChangeRanking(); });
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*toggle,
+                                                                           [this] { ChangeRanking(); });
     }
     ShowDaily();
 }
@@ -86,7 +90,7 @@ Engine::Routine RankingsSubstate::TimerRoutine() {
         float timeLeft = 0;
         if (rankings && rankings->DailyRankingInfo() && rankings->GlobalRankingInfo() && rankingShowing) {
             timeLeft = rankingShowing == &rankings->GlobalRanking() ? rankings->GlobalRankingInfo()->timeLeft
-                                                                     : rankings->DailyRankingInfo()->timeLeft;
+                                                                    : rankings->DailyRankingInfo()->timeLeft;
         }
         if (RankingsSubstateConnector* view = connector()) {
             view->SetTimeLeftText(timeLeft);
@@ -124,8 +128,8 @@ void RankingsSubstate::ShowRewardsState() {
     if (!rankings || !popup || !rankingShowing) {
         return;
     }
-    const auto& info =
-        rankingShowing == &rankings->GlobalRanking() ? rankings->GlobalRankingInfo() : rankings->DailyRankingInfo();
+    const auto& info = rankingShowing == &rankings->GlobalRanking() ? rankings->GlobalRankingInfo()
+                                                                    : rankings->DailyRankingInfo();
     popup->Show(info ? info->tiers : std::vector<Rankings::TierInfo>{});
 }
 
@@ -136,7 +140,8 @@ void RankingsSubstate::DownloadRankingRange(int from, int to) {
     connector()->ShowThrobbers(true);
     // A reply that comes after the tab closed, or for the ranking no longer shown, is dropped.
     rankingShowing->GetRankingRange(
-        from, to, [self = Engine::Ref<RankingsSubstate>(this), asked = rankingShowing](const std::string& json) {
+        from, to,
+        [self = Engine::Ref<RankingsSubstate>(this), asked = rankingShowing](const std::string& json) {
             RankingsSubstate* tab = self.Get();
             if (tab && tab->connector() && tab->rankingShowing == asked) {
                 tab->OnRankingDownloaded(json);

@@ -39,7 +39,8 @@ void SetActive(Engine::GameObject* object, bool active) {
 } // namespace
 
 std::string RankingsSubstateConnector::PointsText(int32_t points) {
-    return points >= 0 ? "+" + std::to_string(points) : "-" + std::to_string(std::abs(static_cast<int64_t>(points)));
+    return points >= 0 ? "+" + std::to_string(points)
+                       : "-" + std::to_string(std::abs(static_cast<int64_t>(points)));
 }
 
 void RankingsSubstateConnector::Initialize(const Rankings::RankingsManager* rankings) {
@@ -62,7 +63,8 @@ void RankingsSubstateConnector::Initialize(const Rankings::RankingsManager* rank
                                              LargestSet(rankings->GlobalScoringRequirements()))
                                   : 0;
     for (size_t i = 0; i < tiles && scoringRequirementTemplate && scoringRequirementsHolder; ++i) {
-        Engine::GameObject* made = Engine::Instantiate(*scoringRequirementTemplate, scoringRequirementsHolder.Get());
+        Engine::GameObject* made =
+            Engine::Instantiate(*scoringRequirementTemplate, scoringRequirementsHolder.Get());
         made->SetActive(false);
         if (auto* rect = Engine::GetRectTransform(made); rect && requirementColumns > 0) {
             const auto* holder = Engine::GetRectTransform(scoringRequirementsHolder.Get());
@@ -70,7 +72,8 @@ void RankingsSubstateConnector::Initialize(const Rankings::RankingsManager* rank
             const int column = static_cast<int>(i) % requirementColumns;
             const int row = static_cast<int>(i) / requirementColumns;
             rect->SetAnchoredPosition(
-                {(static_cast<float>(column) - static_cast<float>(requirementColumns - 1) / 2) * requirementPitchX,
+                {(static_cast<float>(column) - static_cast<float>(requirementColumns - 1) / 2) *
+                     requirementPitchX,
                  top - static_cast<float>(row) * requirementPitchY});
         }
         scoringRequirementsPool.emplace_back(made->GetComponent<Rankings::ScoringRequirementElement>());
@@ -89,7 +92,8 @@ void RankingsSubstateConnector::ShowThrobbers(bool show) {
 }
 
 void RankingsSubstateConnector::ChangeRanking(const std::string& nextRankingName,
-                                              const Rankings::ScoringRequirements* requirements, bool globalRanking) {
+                                              const Rankings::ScoringRequirements* requirements,
+                                              bool globalRanking) {
     if (Engine::Text* label = changeRankingButtonText.Get()) {
         label->text = nextRankingName;
     }
@@ -118,9 +122,11 @@ void RankingsSubstateConnector::FillRequirements(const Rankings::ScoringRequirem
         }
         const std::string points = PointsText(requirement->ScoreValue());
         if (auto sprite = requirement->Sprite()) {
-            tile->SetUp(sprite, points, isGlobal, requirement->GetToastString(), requirement->GetAdditionalInfo());
+            tile->SetUp(sprite, points, isGlobal, requirement->GetToastString(),
+                        requirement->GetAdditionalInfo());
         } else if (auto view = requirement->CustomTemplate()) {
-            tile->SetUp(*view, points, isGlobal, requirement->GetToastString(), requirement->GetAdditionalInfo());
+            tile->SetUp(*view, points, isGlobal, requirement->GetToastString(),
+                        requirement->GetAdditionalInfo());
         }
         tile->gameObject()->SetActive(true);
     }
@@ -137,7 +143,8 @@ void RankingsSubstateConnector::FillRankings(const std::vector<Rankings::PlayerR
         }
         SetActive(i < playerInfoHolders.size() ? playerInfoHolders[i].Get() : nullptr, false);
     }
-    for (size_t i = 0; i < playerInfos.size() && i < playerBarsPool.size() && i < playerInfoHolders.size(); ++i) {
+    for (size_t i = 0; i < playerInfos.size() && i < playerBarsPool.size() && i < playerInfoHolders.size();
+         ++i) {
         auto* bar = playerBarsPool[i].Get();
         Engine::GameObject* holder = playerInfoHolders[i].Get();
         if (bar && holder) {

@@ -1,5 +1,3 @@
-#include "ui/menu/RankingsSubstate.h"
-
 #include "core/states/ViewLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +11,7 @@
 #include "services/rankings/RankingRewardsPopup.h"
 #include "services/rankings/views/RankingViews.h"
 #include "services/translations/TranslateText.h"
+#include "ui/menu/RankingsSubstate.h"
 
 #include <string>
 
@@ -48,8 +47,8 @@ Engine::Button* AddButton(GameObject* parent, const char* name, const Vector2& s
 
 Engine::Text* Throbber(GameObject* parent, const Vector2& size, const Vector2& offset) {
     GameObject* object = ViewLayout::Centered("Loading", parent, size, offset);
-    Engine::Text* label =
-        ViewLayout::AddLabel(object, "Loading...", 30, Color(0.75f, 0.80f, 0.95f, 1), TextAnchor::MiddleCenter);
+    Engine::Text* label = ViewLayout::AddLabel(object, "Loading...", 30, Color(0.75f, 0.80f, 0.95f, 1),
+                                               TextAnchor::MiddleCenter);
     TranslateText::Add(object, "ranking.loading", "Loading...");
     return label;
 }
@@ -62,23 +61,25 @@ GameObject* BuildRankingsSubstateView(GameObject* parent) {
 
     // The top line: the toggle (named after the ranking shown), the countdown, the reward tiers.
     Engine::Text* toggleLabel = nullptr;
-    connector->changeRankingButton =
-        AddButton(root, "ChangeRankingButton", {300, 72}, {-440, 318}, Color(0.30f, 0.45f, 0.90f, 1), &toggleLabel);
+    connector->changeRankingButton = AddButton(root, "ChangeRankingButton", {300, 72}, {-440, 318},
+                                               Color(0.30f, 0.45f, 0.90f, 1), &toggleLabel);
     connector->changeRankingButtonText = toggleLabel;
     Engine::Text* rewardsLabel = nullptr;
-    connector->seeRewardsButton =
-        AddButton(root, "SeeRewardsButton", {300, 72}, {440, 318}, Color(0.25f, 0.72f, 0.45f, 1), &rewardsLabel);
+    connector->seeRewardsButton = AddButton(root, "SeeRewardsButton", {300, 72}, {440, 318},
+                                            Color(0.25f, 0.72f, 0.45f, 1), &rewardsLabel);
     rewardsLabel->text = "REWARDS";
     TranslateText::Add(rewardsLabel->gameObject(), "ranking.rewards", "REWARDS",
                        TranslateText::TransformationMode::TO_UPPER);
-    connector->timeLeftText = ViewLayout::AddLabel(ViewLayout::Centered("TimeLeft", root, {520, 72}, {0, 318}), "",
-                                                   34, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleCenter);
+    connector->timeLeftText =
+        ViewLayout::AddLabel(ViewLayout::Centered("TimeLeft", root, {520, 72}, {0, 318}), "", 34,
+                             Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleCenter);
 
     // The leaderboard: a scrolled column of row places, the player's own row below it.
     GameObject* board = ViewLayout::Centered("Leaderboard", root, {780, 520}, {-230, 12});
     ViewLayout::AddImage(board, Panel);
     board->AddComponent<Engine::RectMask2D>();
-    GameObject* rows = ViewLayout::Anchored("Rows", board, {0, 1}, {1, 1}, {0, -RowPitch * Rows - 10}, {0, 0});
+    GameObject* rows =
+        ViewLayout::Anchored("Rows", board, {0, 1}, {1, 1}, {0, -RowPitch * Rows - 10}, {0, 0});
     Engine::RectTransform* rowsRect = Engine::GetRectTransform(rows);
     rowsRect->SetPivot({0.5f, 1});
     rowsRect->SetAnchoredPosition({0, 0});
@@ -93,7 +94,8 @@ GameObject* BuildRankingsSubstateView(GameObject* parent) {
         holder->SetActive(false);
         connector->playerInfoHolders.emplace_back(holder);
     }
-    connector->playerInfoBarTemplate = Engine::Resources::Load<Engine::Prefab>(Rankings::PlayerInfoBarTemplatePath);
+    connector->playerInfoBarTemplate =
+        Engine::Resources::Load<Engine::Prefab>(Rankings::PlayerInfoBarTemplatePath);
     connector->throbberObjects.emplace_back(Throbber(root, {600, 80}, {-230, 12})->gameObject());
 
     GameObject* mine = ViewLayout::Centered("MyInfo", root, {780, 64}, {-230, -300});

@@ -41,7 +41,8 @@ Engine::Image* Picture(GameObject* object, const char* path = nullptr) {
 
 Engine::Text* Label(GameObject* parent, const std::string& name, const Engine::Vector2& size,
                     const Engine::Vector2& offset, int fontSize, const Color& color, TextAnchor anchor) {
-    Engine::Text* text = ViewLayout::AddLabel(ViewLayout::Centered(name, parent, size, offset), "", fontSize, color, anchor);
+    Engine::Text* text =
+        ViewLayout::AddLabel(ViewLayout::Centered(name, parent, size, offset), "", fontSize, color, anchor);
     text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 12;
@@ -63,7 +64,8 @@ GameObject* BuildPlayerInfoBarView(GameObject* parent) {
     bar->rank.Get()->fontStyle = Engine::FontStyle::Bold;
     bar->rankImage = Picture(ViewLayout::Centered("RankImage", root, {48, 48}, {-328, 0}));
     bar->leagueImage = Picture(ViewLayout::Centered("LeagueImage", root, {44, 44}, {-262, 0}));
-    bar->playerName = Label(root, "PlayerName", {330, 48}, {-60, 0}, 28, Color::white(), TextAnchor::MiddleLeft);
+    bar->playerName =
+        Label(root, "PlayerName", {330, 48}, {-60, 0}, 28, Color::white(), TextAnchor::MiddleLeft);
     GameObject* trophyHolder = ViewLayout::Centered("TrophyHolder", root, {110, 48}, {170, 0});
     Picture(ViewLayout::Centered("Trophy", trophyHolder, {34, 34}, {-36, 0}), "UI/Icons/Trophy");
     bar->trophies = Label(trophyHolder, "Trophies", {70, 40}, {20, 0}, 24, Gold, TextAnchor::MiddleLeft);
@@ -98,7 +100,8 @@ GameObject* BuildScoringRequirementView(GameObject* parent) {
     GameObject* cup = ViewLayout::Centered("Cup", pointsRow, {34, 34}, {58, 0});
     Picture(cup, "UI/Icons/Trophy");
     tile->cup = cup;
-    tile->additionalInfo = Label(root, "AdditionalInfo", {190, 34}, {0, -56}, 20, Faint, TextAnchor::MiddleCenter);
+    tile->additionalInfo =
+        Label(root, "AdditionalInfo", {190, 34}, {0, -56}, 20, Faint, TextAnchor::MiddleCenter);
     return root;
 }
 
@@ -107,7 +110,8 @@ GameObject* BuildRewardInfoElementView(GameObject* parent) {
     ViewLayout::AddImage(root, Color(0.16f, 0.19f, 0.33f, 1))->raycastTarget = false;
     auto* row = root->AddComponent<RankingRewardInfoElement>();
     row->rankImage = Picture(ViewLayout::Centered("RankImage", root, {56, 56}, {-300, 0}));
-    row->ranksRange = Label(root, "RanksRange", {120, 56}, {-210, 0}, 30, Color::white(), TextAnchor::MiddleLeft);
+    row->ranksRange =
+        Label(root, "RanksRange", {120, 56}, {-210, 0}, 30, Color::white(), TextAnchor::MiddleLeft);
     row->ranksRange.Get()->fontStyle = Engine::FontStyle::Bold;
     GameObject* league = ViewLayout::Centered("LeagueImage", root, {60, 60}, {-290, 0});
     Picture(league);
@@ -129,8 +133,8 @@ GameObject* BuildRankingRewardsPopupView(GameObject* parent, int holders) {
     const float rowHeight = 80;
     const float height = 320 + rowHeight * static_cast<float>(holders);
     auto popup = Common::GameUI::PopupPanel::Build(parent, "RewardsPopup", {800, std::min(height, 740.0f)},
-                                                   "ranking.rewards.title", "Rewards", "ranking.rewards.close",
-                                                   "Close");
+                                                   "ranking.rewards.title", "Rewards",
+                                                   "ranking.rewards.close", "Close");
     auto* component = popup.root->AddComponent<RankingRewardsPopup>();
     component->rewardElementTemplate = Engine::Resources::Load<Engine::Prefab>(RewardInfoElementTemplatePath);
     component->returnButtons.emplace_back(popup.button);

@@ -1,8 +1,9 @@
+#include "services/inbox/InboxManager.h"
+
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/WebRequestManager.h"
 #include "economy/rewards/RewardData.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "services/inbox/InboxManager.h"
 #include "services/inbox/RankingMessageParser.h"
 #include "services/rankings/RankingsManager.h"
 #include "tests/services/support/ManagersScene.h"
@@ -10,7 +11,6 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +38,13 @@ protected:
     InboxManagerTest() {
         http->SetReply(Url("ReceiveMessages"), FakeHttpClient::Reply("[]"));
         http->SetHandler([](const Engine::HttpRequest& request) {
-            return request.url.find("/Inbox/MessageReceived?") != std::string::npos ? FakeHttpClient::Reply("OK")
-                                                                                     : FakeHttpClient::Reply("", 404);
+            return request.url.find("/Inbox/MessageReceived?") != std::string::npos
+                       ? FakeHttpClient::Reply("OK")
+                       : FakeHttpClient::Reply("", 404);
         });
         ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystals";
+            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
+                "crystals";
             ServicesTesting::AddManager<WebRequestManager>(container);
             auto* rankings = ServicesTesting::AddManager<Rankings::RankingsManager>(container);
             rankings->availableRewards = {{{std::make_shared<Rewards::RewardData>()}}};

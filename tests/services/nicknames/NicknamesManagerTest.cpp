@@ -1,9 +1,10 @@
+#include "services/nicknames/NicknamesManager.h"
+
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/WebRequestManager.h"
 #include "economy/playerinfo/INicknameHolder.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
-#include "services/nicknames/NicknamesManager.h"
 #include "tests/services/support/ManagersScene.h"
 #include "tests/support/FakeGameServer.h" // PumpUntil
 #include "tests/support/LocalGameServer.h"
@@ -11,7 +12,6 @@
 #include "utilities/json/JSONHelper.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +39,8 @@ protected:
 struct Device {
     Device(const Testing::LocalGameServer& server, const std::string& id) : test(Config(server, id)) {
         ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
+            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
+                "crystalarena";
             ServicesTesting::AddManager<WebRequestManager>(container);
             nicknames = ServicesTesting::AddManager<NicknamesManager>(container);
             holder = ServicesTesting::AddManager<NicknameHolder>(container);
@@ -86,8 +87,10 @@ TEST(NicknamesManagerTest, ANicknameIsKeptAsItIsAndOthersLookItUpByThePlayersId)
     Device bob(server, "b");
     EXPECT_EQ(bob.Reply([&](auto done) { bob.nicknames->GetNickname(std::move(done)); }), "null");
     EXPECT_EQ(bob.holder->nickname, "STORED") << "no nickname on the server leaves the stored one";
-    auto found = Common::Utils::JSONHelper::Deserialize<std::map<std::string, std::string>>(
-        bob.Reply([&](auto done) { bob.nicknames->GetNicknames({"a", "b", "x\",\"y"}, std::move(done)); }));
+    auto found =
+        Common::Utils::JSONHelper::Deserialize<std::map<std::string, std::string>>(bob.Reply([&](auto done) {
+            bob.nicknames->GetNicknames({"a", "b", "x\",\"y"}, std::move(done));
+        }));
     EXPECT_EQ(found, (std::map<std::string, std::string>{{"a", odd}}));
     EXPECT_EQ(bob.Reply([&](auto done) { bob.nicknames->GetNicknames({}, std::move(done)); }), "{}");
 }

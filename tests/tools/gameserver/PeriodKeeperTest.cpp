@@ -1,10 +1,9 @@
 #include "tools/gameserver/PeriodKeeper.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <stdexcept>
 #include <string>
