@@ -33,6 +33,7 @@
 #include "game/scenes/MenuTabs.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
+#include "game/scenes/ShopContent.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
@@ -199,11 +200,13 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
     AddRankings(managers, *registry);
+    AddOffers(managers, *registry);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match, transports);
     AddMatchmakingScreen(*stateMachine, *registry, match, transports);
     AddMenuTabs(*stateMachine, *registry, match);
+    AddShopTabs(*stateMachine, *registry, managers);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }

@@ -13,6 +13,7 @@
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "economy/offerpacks/OfferpackUniversalState.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/rankings/RankingRewardsState.h"
 #include "ui/colors/ColorManager.h"
@@ -84,6 +85,7 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
     AddNamed<Common::GameUI::SupportState>(states);
     AddNamed<MainMenu::ChangeNicknameState>(states);
     AddNamed<Rankings::RankingRewardsState>(states);
+    AddNamed<Offers::OfferpackUniversalState>(states)->menuState = &Engine::Type::Of<MainMenu::MenuState>();
     AddNamed<States::WatchXAdsPopUpState>(states);
     AddDeveloperTools(stateMachine);
 }

@@ -10,6 +10,7 @@
 #include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/offerpacks/OfferpackUniversalState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/match/GameplayState.h"
@@ -27,7 +28,10 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/menu/OfferpackSubstate.h"
 #include "ui/menu/RankingsSubstate.h"
+#include "ui/menu/shop/ShopSubstate.h"
+#include "ui/menu/shop/ShopViews.h"
 #include "ui/popups/SupportState.h"
 #include "ui/popups/UniversalPopupState.h"
 #include "ui/popups/UniversalPopupTemplates.h"
@@ -46,6 +50,20 @@ void RegisterRankingsViewTemplates() {
     Engine::Resources::RegisterPrefab(Rankings::RewardInfoElementTemplatePath, Rankings::BuildRewardInfoElementView);
     Engine::Resources::RegisterPrefab(Rankings::RankingRewardsState::viewTemplate,
                                       Rankings::BuildRankingRewardsStateView);
+}
+
+// The shop's pages and tiles, the offers tab and the offer screen.
+void RegisterShopViewTemplates() {
+    Engine::Resources::RegisterPrefab(MainMenu::ShopChestsSubstate::viewTemplate, MainMenu::BuildShopChestsSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopGemsSubstate::viewTemplate, MainMenu::BuildShopGemsSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopChestTilePath, MainMenu::BuildShopChestTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopItemTilePath, MainMenu::BuildShopItemTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopCurrencyTilePath, MainMenu::BuildShopCurrencyTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::OfferpackSubstate::viewTemplate, MainMenu::BuildOfferpackSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::OfferTileTemplatePath, MainMenu::BuildOfferTileView);
+    Engine::Resources::RegisterPrefab(Offers::OfferpackUniversalState::viewTemplate,
+                                      Offers::BuildOfferpackUniversalStateView);
+    Engine::Resources::RegisterPrefab(Offers::OfferRewardTemplatePath, Offers::BuildOfferRewardTileView);
 }
 
 } // namespace
@@ -95,6 +113,7 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
                                       States::BuildWatchXAdsPopUpPictureView);
     RegisterRankingsViewTemplates();
+    RegisterShopViewTemplates();
 }
 
 } // namespace Game

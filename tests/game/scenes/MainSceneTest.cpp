@@ -70,7 +70,8 @@ TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession)
                                                "Chests.ChestManager",
                                                "ItemVInventory.WeaponRarityManager",
                                                "Rankings.RankingsManager",
-                                               "Inbox.InboxManager"}));
+                                               "Inbox.InboxManager",
+                                               "Offers.OfferpackManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }
