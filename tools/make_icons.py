@@ -18,7 +18,9 @@
 - data/UI/Icons/Rankings.png: the rankings tab's button, a podium of three places;
 - data/UI/Icons/Shop.png and Offers.png: the shop tab's bag and the offers tab's gift;
 - data/UI/Icons/CoinPack.png and HardCurrencyPack.png: a pile of coins and of stones on shop tiles;
-- data/UI/Icons/Shard.png: weapon shards, a broken blade's piece.
+- data/UI/Icons/Shard.png: weapon shards, a broken blade's piece;
+- data/TitleScreen&LoadingResources/_Logo.png: the game's emblem on the consent popup (the arena
+  tab's crystals).
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -384,6 +386,7 @@ def main():
     pictures["data/UI/Icons/Star.png"] = rating_star()
     pictures["data/UI/Icons/Edit.png"] = pencil()
     pictures["data/UI/Icons/Glow.png"] = soft_circle()
+    pictures["data/TitleScreen&LoadingResources/_Logo.png"] = arena()
     pictures["data/UI/Icons/Rankings.png"] = podium()
     pictures["data/UI/Icons/Shop.png"] = shop_bag()
     pictures["data/UI/Icons/Offers.png"] = gift()

@@ -48,6 +48,7 @@ void RegisterRankingsViewTemplates() {
     Engine::Resources::RegisterPrefab(Rankings::PlayerInfoBarTemplatePath, Rankings::BuildPlayerInfoBarView);
     Engine::Resources::RegisterPrefab(Rankings::ScoringRequirementTemplatePath, Rankings::BuildScoringRequirementView);
     Engine::Resources::RegisterPrefab(Rankings::RewardInfoElementTemplatePath, Rankings::BuildRewardInfoElementView);
+    Engine::Resources::RegisterPrefab(Rankings::RewardRowTemplatePath, Rankings::BuildRankingRewardRowView);
     Engine::Resources::RegisterPrefab(Rankings::RankingRewardsState::viewTemplate,
                                       Rankings::BuildRankingRewardsStateView);
 }

@@ -52,7 +52,7 @@ public:
 class RankingRewardsState : public States::NimboUIState<RankingRewardsStateConnector> {
 public:
     static constexpr const char* viewTemplate = "Connectors/RankingRewardsStateConnector";
-    static constexpr const char* rewardRowTemplate = "Rewards/RewardRow";
+    static constexpr const char* rewardRowTemplate = "Rankings/RewardRow";
 
     // Scene data: the view template of one reward row (an ImageWithTextDisplay at its root);
     // loaded from rewardRowTemplate when empty.

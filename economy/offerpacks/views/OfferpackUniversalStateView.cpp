@@ -21,7 +21,9 @@ GameObject* BuildOfferRewardTileView(GameObject* parent) {
     GameObject* tile = ViewLayout::Centered("RewardTile", parent, {170, 200});
     ViewLayout::AddImage(tile, Color(0.16f, 0.19f, 0.33f, 1))->raycastTarget = false;
     auto* display = tile->AddComponent<Common::GameUI::ImageWithTextDisplay>();
-    GameObject* picture = ViewLayout::Centered("Picture", tile, {130, 130}, {0, 25});
+    // A reward shown by a view of its own (a chest's model) is made in the holder.
+    GameObject* holder = ViewLayout::Centered("PictureHolder", tile, {130, 130}, {0, 25});
+    GameObject* picture = ViewLayout::Stretched("Picture", holder);
     display->image = ViewLayout::AddImage(picture, Color::white());
     display->image.Get()->preserveAspect = true;
     display->image.Get()->raycastTarget = false;

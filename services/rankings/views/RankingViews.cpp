@@ -70,13 +70,13 @@ GameObject* BuildPlayerInfoBarView(GameObject* parent) {
     Picture(ViewLayout::Centered("Trophy", trophyHolder, {34, 34}, {-36, 0}), "UI/Icons/Trophy");
     bar->trophies = Label(trophyHolder, "Trophies", {70, 40}, {20, 0}, 24, Gold, TextAnchor::MiddleLeft);
     bar->trophyHolder = trophyHolder;
-    bar->points = Label(root, "Points", {110, 48}, {282, 0}, 30, Color::white(), TextAnchor::MiddleRight);
+    bar->points = Label(root, "Points", {110, 48}, {255, 0}, 30, Color::white(), TextAnchor::MiddleRight);
     bar->points.Get()->fontStyle = Engine::FontStyle::Bold;
-    GameObject* description = ViewLayout::Centered("PointsDescription", root, {50, 48}, {347, 0});
+    GameObject* description = ViewLayout::Centered("PointsDescription", root, {46, 48}, {340, 0});
     ViewLayout::AddLabel(description, "PTS", 18, Faint, TextAnchor::MiddleLeft);
     TranslateText::Add(description, "ranking.points.short", "PTS");
     bar->pointsTextDescription = description;
-    GameObject* cup = ViewLayout::Centered("PointsCup", root, {36, 36}, {352, 0});
+    GameObject* cup = ViewLayout::Centered("PointsCup", root, {36, 36}, {338, 0});
     Picture(cup, "UI/Icons/Trophy");
     bar->pointsCupIcon = cup;
     return root;
@@ -97,7 +97,8 @@ GameObject* BuildScoringRequirementView(GameObject* parent) {
     ViewLayout::AddLabel(points, "PTS", 18, Faint, TextAnchor::MiddleLeft);
     TranslateText::Add(points, "ranking.points.short", "PTS");
     tile->pointsText = points;
-    GameObject* cup = ViewLayout::Centered("Cup", pointsRow, {34, 34}, {58, 0});
+    // Beside the points row, not in it: the global tile hides the row and shows the cup.
+    GameObject* cup = ViewLayout::Centered("Cup", root, {40, 40}, {0, -22});
     Picture(cup, "UI/Icons/Trophy");
     tile->cup = cup;
     tile->additionalInfo =
@@ -127,6 +128,16 @@ GameObject* BuildRewardInfoElementView(GameObject* parent) {
         row->rewards.emplace_back(display);
     }
     return root;
+}
+
+GameObject* BuildRankingRewardRowView(GameObject* parent) {
+    GameObject* row = ViewLayout::Centered("RewardRow", parent, {620, 76});
+    auto* display = row->AddComponent<Common::GameUI::ImageWithTextDisplay>();
+    GameObject* holder = ViewLayout::Centered("PictureHolder", row, {72, 72}, {-270, 0});
+    display->image = Picture(ViewLayout::Stretched("Picture", holder));
+    display->text = ViewLayout::AddLabel(ViewLayout::Centered("Label", row, {520, 72}, {50, 0}), "", 44,
+                                         Color::white(), TextAnchor::MiddleLeft);
+    return row;
 }
 
 GameObject* BuildRankingRewardsPopupView(GameObject* parent, int holders) {

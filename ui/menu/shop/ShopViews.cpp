@@ -28,8 +28,6 @@ using Engine::Vector2;
 
 constexpr float TileWidth = 280;
 constexpr float TileHeight = 440;
-// Tiles on a page, in one row.
-constexpr int TilesPerPage = 4;
 
 Engine::Image* Picture(GameObject* parent, const std::string& name, const Vector2& size,
                        const Vector2& offset) {
@@ -78,7 +76,8 @@ void PriceButton(UiShopItemForCurrency& tile, GameObject* buy) {
     tile.disabledColor = std::make_shared<::GameUI::ColorRepeater>("shop.buy.disabled");
 }
 
-GameObject* Page(GameObject* parent, const char* name, const char* titleKey, const char* title) {
+// A page of `tiles` product places in one row.
+GameObject* Page(GameObject* parent, const char* name, const char* titleKey, const char* title, int tiles) {
     GameObject* root = ViewLayout::Stretched(name, parent);
     auto* connector = root->AddComponent<ShopSubstateConnector>();
     GameObject* heading = ViewLayout::Centered("Title", root, {1100, 70}, {0, 320});
@@ -86,8 +85,8 @@ GameObject* Page(GameObject* parent, const char* name, const char* titleKey, con
         Engine::FontStyle::Bold;
     TranslateText::Add(heading, titleKey, title, TranslateText::TransformationMode::TO_UPPER);
     const float pitch = TileWidth + 24;
-    for (int i = 0; i < TilesPerPage; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(TilesPerPage - 1) / 2) * pitch;
+    for (int i = 0; i < tiles; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2) * pitch;
         connector->shopItemsParent.emplace_back(
             ViewLayout::Centered("Product" + std::to_string(i), root, {TileWidth, TileHeight}, {x, -20}));
     }
@@ -159,11 +158,11 @@ GameObject* BuildShopCurrencyTileView(GameObject* parent) {
 }
 
 GameObject* BuildShopChestsSubstateView(GameObject* parent) {
-    return Page(parent, "ShopChestsSubstateView", "shop.chests.title", "Chests and coins");
+    return Page(parent, "ShopChestsSubstateView", "shop.chests.title", "Chests and coins", 4);
 }
 
 GameObject* BuildShopGemsSubstateView(GameObject* parent) {
-    return Page(parent, "ShopGemsSubstateView", "shop.gems.title", "Gems");
+    return Page(parent, "ShopGemsSubstateView", "shop.gems.title", "Gems", 3);
 }
 
 } // namespace MainMenu
