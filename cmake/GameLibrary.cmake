@@ -1,3 +1,33 @@
+# game_build_faster(<target> [TESTS])
+# With GAME_UNITY_BUILD the target's sources compile in batches, each batch one translation unit
+# (a source file must still compile alone, as it does in the builds without batches); with
+# GAME_UNOPTIMISED_TESTS a TESTS target's own code is compiled without optimisation.
+function(game_build_faster target)
+    cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+    if(GAME_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        # GCC takes every file of a batch but the first for a header and would warn of types from
+        # their anonymous namespaces in the classes they define; and whether it sees a value as
+        # perhaps uninitialised depends on what it inlines, which the batching changes. Both stay
+        # on in the builds of single files.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-maybe-uninitialized)
+        endif()
+        # cpp-httplib brings OpenSSL's global names, one of them UI, a namespace of the game: a file
+        # that includes it compiles alone.
+        get_target_property(sources ${target} SOURCES)
+        foreach(source IN LISTS sources)
+            file(STRINGS ${source} httplib REGEX "^#include <httplib.h>")
+            if(httplib)
+                set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
+    endif()
+    if(GAME_UNOPTIMISED_TESTS AND ARG_TESTS)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
 # game_library(<name> [PUBLIC <libraries>...] [PRIVATE <libraries>...] [EXCLUDE <files>...])
 # The static library of one unit of the layer table (docs/ARCHITECTURE.md): every .cpp below the
 # current folder except those below a subfolder with a CMakeLists.txt of its own (a unit or a
@@ -27,6 +57,7 @@ function(game_library name)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+        game_build_faster(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -36,9 +67,18 @@ function(game_library name)
     set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "${unit}=${name}")
 endfunction()
 
+# game_unit_library(<name>)
+# Names the library of the current folder's unit when it is not made by game_library (a tool that
+# stands in the layer table), so that the layer check holds its link list too.
+function(game_unit_library name)
+    file(RELATIVE_PATH unit ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "${unit}=${name}")
+endfunction()
+
 # game_write_layer_links(<file>)
 # Writes every unit library's link lists as the layer check reads them, one line a unit:
-# "<unit folder>|<library>|<PUBLIC libraries>|<PRIVATE libraries>". Call it once all are defined.
+# "<unit folder>|<library>|<PUBLIC libraries>|<PRIVATE libraries>", and those of the test programs
+# and the test library ("tests/<folder>|<target>||<libraries>"). Call it once all are defined.
 function(game_write_layer_links file)
     get_property(entries GLOBAL PROPERTY GAME_UNIT_LIBRARIES)
     set(text "")
@@ -56,6 +96,9 @@ function(game_write_layer_links file)
             endif()
         endforeach()
         set(private "")
+        if(type STREQUAL "EXECUTABLE")
+            set(public "")
+        endif()
         if(NOT type STREQUAL "INTERFACE_LIBRARY")
             get_target_property(all ${name} LINK_LIBRARIES)
             foreach(item IN LISTS all)
@@ -83,6 +126,8 @@ function(game_tests folder)
     set(target tests_${folder})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE test_support ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+    game_build_faster(${target} TESTS)
+    set_property(GLOBAL APPEND PROPERTY GAME_UNIT_LIBRARIES "tests/${folder}=${target}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                          PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

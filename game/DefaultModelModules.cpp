@@ -12,9 +12,8 @@
 
 namespace Game {
 
-using namespace Common::Managers;
-
-void AppendDefaultModelModules(AbstractModelManager& model) {
+void AppendDefaultModelModules(Common::Managers::AbstractModelManager& model) {
+    using namespace Common::Managers;
     model.commonAdSettings = model.AppendModule<CommonAdSettingsModule>();
     model.policyPopupSettings = model.AppendModule<PolicyPopupModule>();
     model.crosspromoSettings = model.AppendModule<CrosspromoSetupModule>();

@@ -23,7 +23,19 @@
 
 namespace Game {
 
-using namespace Common::Managers;
+using Common::Managers::AbstractModelManager;
+using Common::Managers::AdReason;
+using Common::Managers::AdsContext;
+using Common::Managers::AdsHandler;
+using Common::Managers::AdUnlockHandler;
+using Common::Managers::FPSStatReporter;
+using Common::Managers::GameMode;
+using Common::Managers::GlobalBannerModule;
+using Common::Managers::IronSourceManager;
+using Common::Managers::Manager;
+using Common::Managers::PolicyPopupModule;
+using Common::Managers::StateMachineManager;
+using Common::Managers::StatsManager;
 
 // The screens' default opening sound is written as its number ahead of the sound list.
 static_assert(static_cast<int32_t>(Gameplay::Audio::GameSound::WINDOW_SLIDE_IN) == 1);

@@ -29,7 +29,6 @@
 
 namespace Gameplay {
 
-using namespace Common::Managers;
 using Common::Model::ModelModule;
 
 namespace {
@@ -44,6 +43,7 @@ template <class T, class... Args> T* Add(std::vector<std::unique_ptr<ModelModule
 } // namespace
 
 std::vector<std::unique_ptr<ModelModule>> ModelManager::ConstructModelModules() {
+    using namespace Common::Managers;
     std::vector<std::unique_ptr<ModelModule>> modules;
     retentionNotificationsTexts = Add<RetentionNotificationsTextsModule>(modules);
     adsFree = Add<AdsFreeModule>(modules);
@@ -73,7 +73,7 @@ std::vector<std::unique_ptr<ModelModule>> ModelManager::ConstructModelModules() 
 }
 
 void ModelManager::AppendDefaultModules() {
-    Game::AppendDefaultModelModules(*this);
+    ::Game::AppendDefaultModelModules(*this);
 }
 
 } // namespace Gameplay

@@ -19,6 +19,8 @@
 - data/UI/Icons/Shop.png and Offers.png: the shop tab's bag and the offers tab's gift;
 - data/UI/Icons/CoinPack.png and HardCurrencyPack.png: a pile of coins and of stones on shop tiles;
 - data/UI/Icons/Shard.png: weapon shards, a broken blade's piece;
+- data/UI/Icons/Weapons.png and Collection.png: the weapons tab's and the collection tab's
+  buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet;
 - data/TitleScreen&LoadingResources/_Logo.png: the game's emblem on the consent popup (the arena
   tab's crystals).
 
@@ -370,6 +372,60 @@ def shard():
     return picture
 
 
+def blade(picture, angle, steel, hilt):
+    """A sword across the picture's centre, its point towards `angle` degrees (0: up)."""
+    along = (math.sin(math.radians(angle)), -math.cos(math.radians(angle)))
+    across = (-along[1], along[0])
+
+    def at(t, side):
+        return (64 + along[0] * t + across[0] * side, 64 + along[1] * t + across[1] * side)
+
+    light, dark = shaded(steel)
+    picture.paint(in_polygon([at(-30, -7), at(40, -7), at(56, 0), at(40, 7), at(-30, 7)]), dark)
+    picture.paint(in_polygon([at(-30, -4), at(40, -4), at(52, 0), at(-30, 0)]), light)
+    picture.paint(in_polygon([at(-34, -18), at(-30, -18), at(-30, 18), at(-34, 18)]), hilt)
+    picture.paint(in_polygon([at(-54, -5), at(-34, -5), at(-34, 5), at(-54, 5)]), mix(hilt, (0, 0, 0), 0.35))
+    picture.paint(in_circle(*at(-56, 0), 7), hilt)
+
+
+def weapons_tab():
+    picture = Picture()
+    blade(picture, -40, (0.80, 0.84, 0.90), (0.95, 0.72, 0.20))
+    blade(picture, 40, (0.80, 0.84, 0.90), (0.95, 0.72, 0.20))
+    return picture
+
+
+def gem(picture, cx, cy, size, color):
+    light, dark = shaded(color)
+    picture.paint(in_polygon([(cx - size, cy - size * 0.3), (cx + size, cy - size * 0.3), (cx, cy + size)]), dark)
+    picture.paint(in_polygon([(cx - size * 0.45, cy - size * 0.3), (cx + size * 0.45, cy - size * 0.3), (cx, cy + size)]),
+                  color)
+    picture.paint(in_polygon([(cx - size, cy - size * 0.3), (cx - size * 0.5, cy - size * 0.8),
+                              (cx + size * 0.5, cy - size * 0.8), (cx + size, cy - size * 0.3)]), light)
+
+
+def collection_tab():
+    picture = Picture()
+    gem(picture, 40, 46, 26, (0.90, 0.25, 0.30))
+    gem(picture, 88, 46, 26, (0.30, 0.80, 0.45))
+    gem(picture, 64, 88, 28, (0.35, 0.55, 0.98))
+    return picture
+
+
+def lock():
+    picture = Picture()
+    steel = (0.78, 0.80, 0.86)
+    light, dark = shaded(steel)
+    shackle = in_circle(64, 50, 30)
+    hole = in_circle(64, 50, 19)
+    picture.paint(lambda x, y: y <= 62 and shackle(x, y) and not hole(x, y), dark)
+    picture.paint(in_polygon([(26, 58), (102, 58), (102, 116), (26, 116)]), mix(steel, (0, 0, 0), 0.5))
+    picture.paint(in_polygon([(31, 63), (97, 63), (97, 111), (31, 111)]), vertical_gradient(light, dark, 63, 111))
+    picture.paint(in_circle(64, 82, 8), (0.20, 0.22, 0.28))
+    picture.paint(in_polygon([(60, 84), (68, 84), (70, 100), (58, 100)]), (0.20, 0.22, 0.28))
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -395,6 +451,9 @@ def main():
 
 
     pictures["data/UI/Icons/Shard.png"] = shard()
+    pictures["data/UI/Icons/Weapons.png"] = weapons_tab()
+    pictures["data/UI/Icons/Collection.png"] = collection_tab()
+    pictures["data/UI/Icons/Lock.png"] = lock()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

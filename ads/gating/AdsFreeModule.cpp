@@ -8,7 +8,7 @@ const std::string keyiOSAdsFreeAppURL = "ios.adsfree.app.url";
 const std::string keyAdsFreeEnabled = "adsfree.enabled";
 const std::string keyForceUnlockByWatchAds = "adsfree.force.unlock.by.watch.ads";
 const std::string keyAdsToWatch = "adsfree.adstowatch";
-const std::string keyInterstitialInsteadOfRewarded = "ads.interstitial.instead.rewarded";
+const std::string keyAdsFreeInterstitialInsteadOfRewarded = "ads.interstitial.instead.rewarded";
 const std::string keyRemoveAdsButtonInWatchXAds = "adsfree.show.in.watchxadspopup";
 } // namespace
 
@@ -18,7 +18,7 @@ void AdsFreeModule::FillModelDescription(Common::Model::ModelDescription& descri
     descriptions.AddDescription(keyAdsFreeEnabled, false);
     descriptions.AddDescription(keyForceUnlockByWatchAds, false);
     descriptions.AddDescription(keyAdsToWatch, int32_t{0});
-    descriptions.AddDescription(keyInterstitialInsteadOfRewarded, true);
+    descriptions.AddDescription(keyAdsFreeInterstitialInsteadOfRewarded, true);
     descriptions.AddDescription(keyRemoveAdsButtonInWatchXAds, false);
 }
 
@@ -38,7 +38,7 @@ int32_t AdsFreeModule::GetAdsToWatchToRemoveAds() const {
     return settings()->GetInt(keyAdsToWatch);
 }
 bool AdsFreeModule::IsInterstitialInsteadOfRewarded() const {
-    return settings()->GetBool(keyInterstitialInsteadOfRewarded);
+    return settings()->GetBool(keyAdsFreeInterstitialInsteadOfRewarded);
 }
 bool AdsFreeModule::IsRemoveAdsButtonInWatchXAdsEnabled() const {
     return settings()->GetBool(keyRemoveAdsButtonInWatchXAds);

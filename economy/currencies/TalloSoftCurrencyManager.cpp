@@ -12,12 +12,12 @@ namespace Gameplay {
 
 namespace {
 
-const Common::Managers::CurrencyModule* Settings() {
+const Common::Managers::CurrencyModule* SoftSettings() {
     auto* model = Common::Managers::Manager::Get<Common::Managers::AbstractModelManager>();
     return model ? model->FindModule<Common::Managers::CurrencyModule>() : nullptr;
 }
 
-void RefusePrice(const std::string& what, int32_t price) {
+void RefuseSoftPrice(const std::string& what, int32_t price) {
     Engine::Log::Warning("The soft price " + std::to_string(price) + " of " + what +
                          " is refused: a price is never negative");
 }
@@ -50,7 +50,7 @@ void TalloSoftCurrencyManager::TryToBuySomething(int32_t price, const std::funct
                                                  const std::function<void()>& onError,
                                                  const std::function<void()>&) {
     if (price < 0) {
-        RefusePrice("a purchase", price);
+        RefuseSoftPrice("a purchase", price);
         if (onError) {
             onError();
         }
@@ -71,7 +71,7 @@ void TalloSoftCurrencyManager::TryToBuySomething(int32_t price, const std::funct
 bool TalloSoftCurrencyManager::TryToBuySomething(const std::string& key, int32_t defaultPrice) {
     const int32_t cost = GetPrice(key, defaultPrice);
     if (cost < 0) {
-        RefusePrice(key, cost);
+        RefuseSoftPrice(key, cost);
         return false;
     }
     if (balance.Value() < cost || !balance.Change(-cost)) {
@@ -84,7 +84,7 @@ bool TalloSoftCurrencyManager::TryToBuySomething(const std::string& key, int32_t
 }
 
 int32_t TalloSoftCurrencyManager::GetPrice(const std::string& key, int32_t defaultPrice) const {
-    const auto* settings = Settings();
+    const auto* settings = SoftSettings();
     return settings ? settings->GetPriceFor("soft", key, defaultPrice) : defaultPrice;
 }
 

@@ -53,4 +53,9 @@ WeaponRarityManager::GetAllWeaponShardsForRarity(const WeaponRarity* weaponRarit
     return shards;
 }
 
+std::optional<int32_t> WeaponRarityManager::RarityValue(const std::string& weaponId) const {
+    const auto rarity = GetWeaponRarity(weaponId);
+    return rarity ? std::optional<int32_t>(rarity->value) : std::nullopt;
+}
+
 } // namespace ItemVInventory

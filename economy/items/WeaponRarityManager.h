@@ -2,8 +2,10 @@
 
 #include "core/managers/Manager.h"
 #include "engine/math/Color.h"
+#include "gameplay/items/IWeaponRarities.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace ItemVInventory {
 class WeaponRarity;
 
 // The weapons grouped by rarity: which rarity a weapon has, the colour its card shows and the
-// shards a rarity is made of. Every lookup takes the first group that matches.
-class WeaponRarityManager : public Common::Managers::Manager {
+// shards a rarity is made of. Every lookup takes the first group that matches. Weapon lists sort by
+// the rarity's value through IWeaponRarities.
+class WeaponRarityManager : public Common::Managers::Manager, public IWeaponRarities {
 public:
     struct RarityToWeaponStrings {
         std::shared_ptr<WeaponRarity> weaponRarity;
@@ -38,6 +41,8 @@ public:
     // Each weapon id of the first group of that rarity, in order, followed by "_shard"; empty when
     // no group has the rarity.
     std::vector<std::string> GetAllWeaponShardsForRarity(const WeaponRarity* weaponRarity) const;
+    // The value of the weapon's rarity; none when no group lists the weapon.
+    std::optional<int32_t> RarityValue(const std::string& weaponId) const override;
 
 protected:
     void Init() override {}

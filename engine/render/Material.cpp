@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-template <class Map, class T> T Read(const Map& map, const std::string& name, T fallback) {
+template <class Map, class T> T ReadParameter(const Map& map, const std::string& name, T fallback) {
     auto it = map.find(name);
     return it == map.end() ? fallback : it->second;
 }
@@ -38,7 +38,7 @@ bool Material::HasProperty(const std::string& name) const {
 }
 
 float Material::GetFloat(const std::string& name) const {
-    return Read(floats_, name, 0.0f);
+    return ReadParameter(floats_, name, 0.0f);
 }
 
 void Material::SetFloat(const std::string& name, float value) {
@@ -46,7 +46,7 @@ void Material::SetFloat(const std::string& name, float value) {
 }
 
 Color Material::GetColor(const std::string& name) const {
-    return Read(colors_, name, Color::clear());
+    return ReadParameter(colors_, name, Color::clear());
 }
 
 void Material::SetColor(const std::string& name, const Color& value) {
@@ -54,7 +54,7 @@ void Material::SetColor(const std::string& name, const Color& value) {
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
-    return Read(vectors_, name, Vector4::zero());
+    return ReadParameter(vectors_, name, Vector4::zero());
 }
 
 void Material::SetVector(const std::string& name, const Vector4& value) {

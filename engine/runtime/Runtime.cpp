@@ -125,22 +125,28 @@ void* Runtime::LocalSlot(std::type_index type, void* (*make)(), void (*destroy)(
 }
 
 void Runtime::AddSystem(FrameSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
-        systems_.push_back(system);
+    const auto same = [system](const RegisteredSystem& entry) { return entry.system == system; };
+    if (std::find_if(systems_.begin(), systems_.end(), same) == systems_.end()) {
+        systems_.push_back({system, ++systemRegistrations_});
     }
 }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-    std::erase(systems_, system);
+    std::erase_if(systems_, [system](const RegisteredSystem& entry) { return entry.system == system; });
 }
 
 void Runtime::ForEachSystem(void (FrameSystem::*phase)()) {
     // Through a copy, as a phase may add or remove systems; one removed meanwhile (its owner may be
-    // gone with it) is skipped, one added meanwhile waits for the next phase.
-    const std::vector<FrameSystem*> systems(systems_);
-    for (FrameSystem* s : systems) {
-        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) {
-            (s->*phase)();
+    // gone with it) is skipped, one added meanwhile waits for the next phase. A system is known by
+    // its registration, not its address alone: one added in the place in memory of one ended in
+    // this phase is a new system.
+    const std::vector<RegisteredSystem> systems(systems_);
+    for (const RegisteredSystem& entry : systems) {
+        const auto still = [&entry](const RegisteredSystem& current) {
+            return current.registration == entry.registration;
+        };
+        if (std::find_if(systems_.begin(), systems_.end(), still) != systems_.end()) {
+            (entry.system->*phase)();
         }
     }
 }

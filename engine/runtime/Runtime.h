@@ -176,7 +176,13 @@ private:
     std::unique_ptr<ResourceCache> resources_;
     std::unique_ptr<SceneState> scenes_;
     std::unique_ptr<Scene> persistentScene_;
-    std::vector<FrameSystem*> systems_;
+    // Each system with the number of its registration, which no later one shares.
+    struct RegisteredSystem {
+        FrameSystem* system;
+        uint64_t registration;
+    };
+    std::vector<RegisteredSystem> systems_;
+    uint64_t systemRegistrations_ = 0;
     std::shared_ptr<HttpClient> http_;
 
     std::vector<Component*> enabled_;

@@ -58,7 +58,6 @@
 namespace Game {
 
 using Engine::GameObject;
-using namespace Common::Managers;
 
 namespace {
 
@@ -121,6 +120,7 @@ template <class T> void AddMusicManager(GameObject* managers, const std::shared_
 }
 
 AudioManager* AddSoundServices(GameObject* managers) {
+    using namespace Common::Managers;
     auto* sounds = AddManager<SoundsManager>(managers);
     sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
     if (sounds->mixer) {
@@ -137,6 +137,7 @@ AudioManager* AddSoundServices(GameObject* managers) {
 
 // The waterfall's statistics hooks reach the analytics service of the running game.
 void ConnectWaterfallStatistics() {
+    using namespace Common::Managers;
     Common::Waterfall::AdWaterfall& waterfall = Common::Waterfall::AdWaterfall::get();
     waterfall.statAdShownSuccessBasedOnTime = [](const std::string& stepId) {
         if (auto* stats = Manager::Get<StatsManager>()) {
@@ -153,6 +154,7 @@ void ConnectWaterfallStatistics() {
 } // namespace
 
 void BuildMainScene(Engine::Scene&, const StartOptions& start) {
+    using namespace Common::Managers;
     LocalAdFill::SetSwitch(start.adFill);
     // Numbers and texts are read with invariant rules before any service parses anything.
     GameObject::CreateWith<CultureManager>("CultureManager");

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
+#include "economy/currencies/CurrencyAsset.h"
 #include "game/MatchAssets.h"
 #include "game/scenes/MatchContent.h"
 #include "game/scenes/RegisteredAsset.h"
@@ -16,6 +17,7 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/RankingsSubstate.h"
+#include "ui/menu/WeaponSubstate.h"
 
 namespace Game {
 
@@ -33,6 +35,18 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     arena->WeaponType = RegisteredAsset<ItemVInventory::ItemType>(registry, "Weapon");
     arena->matchmakingState = &Engine::Type::Of<Multi::MatchmakingState>();
     menu->StateToStart = &Engine::Type::Of<MainMenu::ArenaSubstate>();
+
+    auto* weapons = Engine::GameObject::Create(Engine::Type::Of<MainMenu::WeaponSubstate>().Name(), menu->gameObject())
+                        ->AddComponent<MainMenu::WeaponSubstate>();
+    weapons->_Name = "Weapons";
+    weapons->_TranslationKey = "menu.weapons";
+    weapons->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::WeaponsTabIconPath);
+    weapons->BackpackReference = arena->BackpackReference;
+    weapons->EquipmentReference = arena->EquipmentReference;
+    weapons->WeaponType = arena->WeaponType;
+    weapons->Currency = RegisteredAsset<Gameplay::CurrencyAsset>(registry, "SoftCurrency");
+    weapons->EnableRepeater = std::make_shared<GameUI::ColorRepeater>("weapon.upgrade.can");
+    weapons->DisableRepeater = std::make_shared<GameUI::ColorRepeater>("weapon.upgrade.cannot");
 
     auto* chests = Engine::GameObject::Create(Engine::Type::Of<MainMenu::ChestsSubstate>().Name(), menu->gameObject())
                        ->AddComponent<MainMenu::ChestsSubstate>();

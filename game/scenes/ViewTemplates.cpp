@@ -32,6 +32,8 @@
 #include "ui/menu/RankingsSubstate.h"
 #include "ui/menu/shop/ShopSubstate.h"
 #include "ui/menu/shop/ShopViews.h"
+#include "ui/menu/WeaponCardView.h"
+#include "ui/menu/WeaponSubstate.h"
 #include "ui/popups/SupportState.h"
 #include "ui/popups/UniversalPopupState.h"
 #include "ui/popups/UniversalPopupTemplates.h"
@@ -84,6 +86,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
     Engine::Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponSubstate::viewTemplate, MainMenu::BuildWeaponSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::WeaponCardTemplatePath, MainMenu::BuildWeaponCardView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);

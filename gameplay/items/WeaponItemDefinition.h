@@ -31,6 +31,12 @@ public:
     float GetAttackSpeed(int32_t desiredLevel = -1);
     std::string GetDescription(int32_t desiredLevel = -1);
 
+    // Comparisons for sorting weapon lists by their rarity's value (negative: a goes first):
+    // owned weapons the highest rarity first, locked ones the lowest first. A weapon no rarity
+    // lists counts as below every rarity; without the rarity service all compare equal.
+    static int32_t SortOwned(const WeaponItemDefinition& a, const WeaponItemDefinition& b);
+    static int32_t SortUnOwned(const WeaponItemDefinition& a, const WeaponItemDefinition& b);
+
 private:
     std::shared_ptr<Weapons::WeaponStats> StatsOnLevel(int32_t desiredLevel);
 };

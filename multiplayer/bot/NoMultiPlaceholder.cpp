@@ -7,20 +7,21 @@
 #include "core/model/AbstractModelManager.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/GameConfig.h"
-#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/content/Gem.h"
 #include "gameplay/crystals/CrystalSpawner.h"
 #include "gameplay/crystals/systems/CrystalDieSystem.h"
 #include "gameplay/crystals/systems/SystemInitializer.h"
+#include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/match/SummaryRows.h"
-#include "engine/log/Log.h"
 #include "multiplayer/bot/BotSettingsModule.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
+#include "multiplayer/coordinator/RaiseEvent.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -32,11 +33,6 @@ namespace {
 using Bus = UEM::UniversalEventsMagistral;
 using Common::Managers::Manager;
 using SignalCallback = Engine::Callback<void(const UEM::EventObjectPtr&)>;
-
-template <class T, class... Args> void Raise(const Engine::Object* sender, Args&&... args) {
-    Bus::Instance().RaiseEvent<T>(std::make_shared<const T>(std::forward<Args>(args)...), sender,
-                                  Bus::EventLifeTime::OneTime);
-}
 
 const Common::Managers::BotSettingsModule* BotSettings() {
     auto* model = Manager::Get<Common::Managers::AbstractModelManager>();

@@ -13,6 +13,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
+#include "multiplayer/coordinator/RaiseEvent.h"
 #include "services/nicknames/NicknamesManager.h"
 #include "utilities/hashing/Md5Hasher.h"
 
@@ -23,10 +24,7 @@ namespace {
 using Bus = UEM::UniversalEventsMagistral;
 using Common::Managers::Manager;
 
-template <class T, class... Args> void Raise(const Engine::Object* sender, Args&&... args) {
-    Bus::Instance().RaiseEvent<T>(std::make_shared<const T>(std::forward<Args>(args)...), sender,
-                                  Bus::EventLifeTime::OneTime);
-}
+using Multi::Raise;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "gameplay/content/PlayerInfo.h"
 #include "gameplay/match/SummaryData.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
+#include "multiplayer/coordinator/RaiseEvent.h"
 #include "multiplayer/rooms/GameMessages.h"
 #include "utilities/time/LocalTicks.h"
 
@@ -22,11 +23,6 @@ namespace {
 using Bus = UEM::UniversalEventsMagistral;
 using Common::Managers::Manager;
 using namespace Engine::Rooms;
-
-template <class T, class... Args> void Raise(const Engine::Object* sender, Args&&... args) {
-    Bus::Instance().RaiseEvent<T>(std::make_shared<const T>(std::forward<Args>(args)...), sender,
-                                  Bus::EventLifeTime::OneTime);
-}
 
 void Say(const std::string& line) {
     Engine::Log::Error("PUN: " + line);

@@ -47,7 +47,7 @@ protected:
         return view->CurrentPage()->gameObject()->GetComponent<MainMenu::ArenaSubstateArenaView>();
     }
     MainMenu::WeaponCard* WeaponPage() const {
-        return view->CurrentPage()->gameObject()->GetComponent<MainMenu::WeaponCard>();
+        return view->CurrentPage()->gameObject()->GetComponentInChildren<MainMenu::WeaponCard>();
     }
     std::string ShownWeapon() const { return tab->OwnedWeapons.at(static_cast<size_t>(tab->SelectedWeapon))->id; }
     static void Press(const Engine::Ref<Engine::Button>& button) { button.Get()->onClick.Invoke(); }
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ArenaTabTest, OpensOnTheHighestUnlockedArenaAndTheArrowsWrapOntoALockedOne) {
     Open(150);
-    EXPECT_EQ(Menu()->connector()->Buttons.size(), Menu()->SubStates().size()); // one button per tab
+    EXPECT_EQ(Menu()->SubStates().front().Get(), tab) << "the first of the menu's tabs";
     EXPECT_EQ(tab->SelectedArena, 1);
     EXPECT_EQ(ArenaPage()->ArenaNameText.Get()->text, "Desert");
     EXPECT_TRUE(ArenaPage()->Trophy.Get()->activeSelf());
@@ -118,7 +118,7 @@ TEST_F(ArenaTabTest, WithoutAConnectionPlayOnlyShowsTheToast) {
 }
 
 // Confirming an arena opens the weapons on its recommended weapon when owned, else on the first
-// owned one; play equips the shown weapon, keeps it for the next start and opens matchmaking, which
+// owned one, the rarest (the daggers are rarer than the sword); play equips the shown weapon, keeps it for the next start and opens matchmaking, which
 // falls back to the bot.
 TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Open(400);
@@ -126,8 +126,8 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     ASSERT_TRUE(tab->IsArenaSelected);
     EXPECT_EQ(game->assets.gameConfig->SelectedArena()->GetIndex(), 2);
-    EXPECT_EQ(ShownWeapon(), "sword") << "the hammer is not owned";
-    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Sword");
+    EXPECT_EQ(ShownWeapon(), "daggers") << "the hammer is not owned";
+    EXPECT_EQ(WeaponPage()->NameText.Get()->text, "Twin daggers");
     EXPECT_EQ(WeaponPage()->LevelText.Get()->text, "LVL 1");
     EXPECT_TRUE(view->ExitArenaButton.Get()->gameObject()->activeSelf());
 
@@ -137,8 +137,9 @@ TEST_F(ArenaTabTest, TheArenaThenAnOwnedWeaponAndPlayStartsTheMatchWithIt) {
     Press(view->StartGameButton);
     EXPECT_EQ(ShownWeapon(), "daggers");
     Press(view->ArrowRight);
-    EXPECT_EQ(ShownWeapon(), "sword") << "past the last weapon is the first";
-    Press(view->ArrowLeft);
+    EXPECT_EQ(ShownWeapon(), "sword");
+    Press(view->ArrowRight);
+    EXPECT_EQ(ShownWeapon(), "daggers") << "past the last weapon is the first";
     Press(view->StartGameButton);
 
     EXPECT_FALSE(tab->IsArenaSelected) << "back in the arena step";

@@ -41,7 +41,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace {
+namespace ModelManagerTests {
 
 using namespace Common::Managers;
 using Common::Model::Settings;
@@ -106,6 +106,7 @@ TEST_F(ModelManagerTest, TheGamesModulesComeInTheirFixedOrderFollowedByTheDefaul
     EXPECT_EQ(manager->sog, modules[19].get());
     EXPECT_EQ(manager->gamesPlayedBasedRateUsReminderModule, modules[21].get());
     EXPECT_EQ(manager->commonAdSettings, modules[22].get());
+    EXPECT_EQ(manager->policyPopupSettings, modules[23].get());
     EXPECT_EQ(manager->achievementsSettings, modules[27].get());
 }
 
@@ -148,4 +149,4 @@ TEST_F(ModelManagerTest, TheBuiltInSettingsHoldOnlyDeclaredKeysInTheirKinds) {
     }
 }
 
-} // namespace
+} // namespace ModelManagerTests

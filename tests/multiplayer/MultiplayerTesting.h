@@ -23,6 +23,7 @@
 #include "gameplay/match/SummaryState.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
 #include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <functional>
@@ -34,10 +35,6 @@ namespace MultiplayerTesting {
 
 using Bus = UEM::UniversalEventsMagistral;
 using Engine::GameObject;
-
-template <class T> T* AddNamed(GameObject* parent) {
-    return GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
-}
 
 // A main scene with the coordinator and what it works with: the arenas "Meadow" and "Desert", an
 // item registry of "sword_shard", "sword" and "axe" (weapons with their data at indices 1 and 2), the player-info
@@ -62,9 +59,9 @@ struct CoordinatorScene {
         CoreTesting::BuildScene([&] {
             GameObject* container = GameObject::Create("Managers");
             container->AddComponent<Common::Managers::ManagersContainer>();
-            AddNamed<DataAssetsManager>(container)->AssetCategories = {
+            CoreTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
                 {ArenaConfig::CategoryName, {{"Meadow", meadow}, {"Desert", desert}}}};
-            items = AddNamed<ItemVInventory::ItemsManager>(container);
+            items = CoreTesting::AddManager<ItemVInventory::ItemsManager>(container);
             for (auto [id, weapon] : {std::pair{"sword_shard", false}, {"sword", true}, {"axe", true}}) {
                 GameObject* itemTemplate = GameObject::Create(id, items->gameObject());
                 ItemVInventory::ItemDefinition* definition = nullptr;
@@ -78,14 +75,14 @@ struct CoordinatorScene {
                 definition->_itemType = weapon ? weaponType : shardType;
                 items->items.push_back({itemTemplate, id, nullptr});
             }
-            sprites = AddNamed<UI::GemSpritesManager>(container);
+            sprites = CoreTesting::AddManager<UI::GemSpritesManager>(container);
             for (const auto& crystal : {red, blue}) {
                 sprites->SpriteMappers.push_back({std::make_shared<Engine::Sprite>(crystal->GetName(), nullptr), {chip, crystal}});
             }
-            playerInfo = AddNamed<PlayerInfoManager>(container);
-            auto* machine = AddNamed<Common::Managers::StateMachineManager>(container);
-            summary = AddNamed<SummaryState>(machine->gameObject());
-            coordinator = AddNamed<MultiplayerManager>(container);
+            playerInfo = CoreTesting::AddManager<PlayerInfoManager>(container);
+            auto* machine = CoreTesting::AddManager<Common::Managers::StateMachineManager>(container);
+            summary = CoreTesting::AddManager<SummaryState>(machine->gameObject());
+            coordinator = CoreTesting::AddManager<MultiplayerManager>(container);
             coordinator->OpponentFounded = opponentFounded;
             coordinator->OpponentOnArena = opponentOnArena;
             coordinator->PlayerScore = playerScore;

@@ -1,9 +1,8 @@
-#include "ads/gating/TotalPlaytimeManager.h"
 #include "services/feedback/FeedbackManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/StatsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DependencyCase{"RetentionNotifications",
                                      DependenciesOf<RetentionNotificationsManager>(),
                                      {&Type::Of<StatsManager>(), &Type::Of<LocalNotificationsManager>()}},
-                      DependencyCase{"Feedback", DependenciesOf<FeedbackManager>(), {}},
-                      DependencyCase{"TotalPlaytime", DependenciesOf<TotalPlaytimeManager>(), {}}),
+                      DependencyCase{"Feedback", DependenciesOf<FeedbackManager>(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManagerDependenciesTest, TheNotificationServicesStartAfterTheAnalyticsService) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
-    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-        ServicesTesting::AddManager<StatsManager>(root);
-        ServicesTesting::AddManager<LocalNotificationsManager>(root);
-        ServicesTesting::AddManager<RetentionNotificationsManager>(root);
+    CoreTesting::LoadManagers([](Engine::GameObject* root) {
+        CoreTesting::AddManager<StatsManager>(root);
+        CoreTesting::AddManager<LocalNotificationsManager>(root);
+        CoreTesting::AddManager<RetentionNotificationsManager>(root);
     });
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
 }
@@ -62,10 +60,10 @@ TEST(ManagerDependenciesTest, TheNotificationServicesStartAfterTheAnalyticsServi
 TEST(ManagerDependenciesTest, RetentionBeforeLocalNotificationsStopsTheStart) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
-    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-        ServicesTesting::AddManager<StatsManager>(root);
-        ServicesTesting::AddManager<RetentionNotificationsManager>(root);
-        ServicesTesting::AddManager<LocalNotificationsManager>(root);
+    CoreTesting::LoadManagers([](Engine::GameObject* root) {
+        CoreTesting::AddManager<StatsManager>(root);
+        CoreTesting::AddManager<RetentionNotificationsManager>(root);
+        CoreTesting::AddManager<LocalNotificationsManager>(root);
     });
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "Manager type Common.Managers.RetentionNotificationsManager needs manager "

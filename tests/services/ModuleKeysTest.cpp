@@ -1,7 +1,5 @@
 #include "services/notifications/RetentionNotificationsTextsModule.h"
 #include "services/policy/PolicyPopupModule.h"
-#include "services/rankings/RankingsModule.h"
-#include "services/rankings/ScoringRequirementsModule.h"
 #include "services/translations/TranslationSettingsModule.h"
 #include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
@@ -41,11 +39,7 @@ TEST_P(ModuleKeysTest, EachModuleDeclaresItsKeysWithKindsAndDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, ModuleKeysTest,
-    ::testing::Values(KeysCase{"Rankings", Declared<RankingsModule>(), {{"rankings.enabled", int32_t{1}}}},
-                      KeysCase{"ScoringRequirements",
-                               Declared<ScoringRequirementsModule>(),
-                               {{"scoring.requirement.dictionary", std::string()}}},
-                      KeysCase{"RetentionTexts",
+    ::testing::Values(KeysCase{"RetentionTexts",
                                Declared<RetentionNotificationsTextsModule>(),
                                {{"localnotification.retention.1day", std::string()},
                                 {"localnotification.retention.3day", std::string()},

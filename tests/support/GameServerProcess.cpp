@@ -15,22 +15,22 @@ namespace {
 
 constexpr const char* listening = "gameserver: listening on ";
 
-enum class Read { Some, End, Silence };
+enum class PipeRead { Some, End, Silence };
 
 // Appends what the pipe holds: Some, or End when the writer is gone, or Silence after 10 s
 // without a byte.
-Read ReadSome(int fd, std::string& into) {
+PipeRead ReadSome(int fd, std::string& into) {
     pollfd waiting{fd, POLLIN, 0};
     if (poll(&waiting, 1, 10'000) <= 0) {
-        return Read::Silence;
+        return PipeRead::Silence;
     }
     char buffer[512];
     ssize_t n = read(fd, buffer, sizeof buffer);
     if (n <= 0) {
-        return Read::End;
+        return PipeRead::End;
     }
     into.append(buffer, static_cast<size_t>(n));
-    return Read::Some;
+    return PipeRead::Some;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ GameServerProcess::GameServerProcess(std::filesystem::path dataFile) {
     }
     size_t line = std::string::npos;
     while ((line = output_.find(listening)) == std::string::npos || output_.find('\n', line) == std::string::npos) {
-        if (ReadSome(stdout_, output_) != Read::Some) {
+        if (ReadSome(stdout_, output_) != PipeRead::Some) {
             Stop(SIGKILL);
             throw std::runtime_error("the game server did not start: " + output_);
         }
@@ -95,10 +95,10 @@ int GameServerProcess::Run(const std::vector<std::string>& args, std::string& ou
         close(pipeEnds[0]);
         throw std::runtime_error(std::string("cannot start ") + GAMESERVER_EXECUTABLE);
     }
-    Read read = Read::Some;
-    while ((read = ReadSome(pipeEnds[0], output)) == Read::Some) {
+    PipeRead read = PipeRead::Some;
+    while ((read = ReadSome(pipeEnds[0], output)) == PipeRead::Some) {
     }
-    if (read == Read::Silence) {
+    if (read == PipeRead::Silence) {
         kill(pid, SIGKILL);
     }
     close(pipeEnds[0]);
@@ -115,11 +115,11 @@ int GameServerProcess::Stop(int signal, std::string* output) {
     int status = 0;
     if (pid_ > 0) {
         kill(pid_, signal);
-        Read read = Read::Some;
-        while ((read = ReadSome(stdout_, output_)) == Read::Some) {
+        PipeRead read = PipeRead::Some;
+        while ((read = ReadSome(stdout_, output_)) == PipeRead::Some) {
         }
         // A process silent for 10 s after the signal is not stopping: it is killed.
-        if (read == Read::Silence) {
+        if (read == PipeRead::Silence) {
             kill(pid_, SIGKILL);
         }
         waitpid(pid_, &status, 0);

@@ -17,6 +17,7 @@
 #include "core/states/StateMachineManager.h"
 #include "multiplayer/coordinator/MultiplayerManager.h"
 #include "services/translations/TranslationsManager.h"
+#include "ui/menu/WeaponLists.h"
 #include "ui/toasts/ToastManager.h"
 
 #include <algorithm>
@@ -112,16 +113,10 @@ void ArenaSubstate::StartState(std::shared_ptr<Common::Managers::States::StartPa
 void ArenaSubstate::BuildOwnedWeapons() {
     OwnedWeapons.clear();
     auto* backpack = BackpackReference ? BackpackReference->As<ItemVInventory::Backpack>() : nullptr;
-    auto* items = Manager::Get<ItemVInventory::ItemsManager>();
-    if (!backpack || !items) {
+    if (!backpack) {
         return;
     }
-    for (const auto& [itemId, level] : backpack->GetItemsByType(WeaponType.get())) {
-        auto* weapon = dynamic_cast<WeaponItemDefinition*>(ItemVInventory::ItemsManager::DefinitionOf(items->GetTemplate(itemId)));
-        if (!weapon) {
-            continue;
-        }
-        weapon->level = level;
+    for (WeaponItemDefinition* weapon : WeaponLists::Owned(*backpack, WeaponType.get())) {
         OwnedWeapons.emplace_back(weapon);
     }
 }

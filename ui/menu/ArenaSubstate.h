@@ -49,7 +49,7 @@ public:
     // The nested tabs and the name of the view's container each one goes into.
     std::vector<StateToTransformName> stateToTransforms;
 
-    // The owned weapons in the backpack's order, each at its backpack level.
+    // The owned weapons, the highest rarity first, each at its backpack level.
     std::vector<Engine::Ref<WeaponItemDefinition>> OwnedWeapons;
     int SelectedWeapon = 0;
     int SelectedArena = 0;

@@ -15,7 +15,7 @@ namespace MainMenu {
 
 namespace {
 
-void SetX(Engine::RectTransform* page, float x) {
+void SetPageX(Engine::RectTransform* page, float x) {
     if (page) {
         page->SetAnchoredPosition({x, page->anchoredPosition().y});
     }
@@ -52,13 +52,13 @@ void ArenaSubstateConnector::SetArena(std::shared_ptr<Engine::Sprite> sprite, co
     SlideIn(page, onLeft);
 }
 
-void ArenaSubstateConnector::SetWeapon(const WeaponItemDefinition& weaponItem, bool onLeft) {
+void ArenaSubstateConnector::SetWeapon(WeaponItemDefinition& weaponItem, bool onLeft) {
     if (!WeaponCard || !WeaponContent) {
         return;
     }
     Engine::GameObject* page = Engine::Instantiate(*WeaponCard, WeaponContent.Get());
     if (auto* card = page->GetComponentInChildren<MainMenu::WeaponCard>(true)) {
-        card->SetWeapon(weaponItem, weaponItem.level);
+        card->SetData(weaponItem, weaponItem.level);
     }
     SlideIn(page, onLeft);
 }
@@ -69,7 +69,7 @@ void ArenaSubstateConnector::SlideIn(Engine::GameObject* page, bool onLeft) {
     newArenaContent = Engine::GetRectTransform(page);
     if (!oldArenaContent) {
         IsAnimating = false;
-        SetX(newArenaContent.Get(), 0);
+        SetPageX(newArenaContent.Get(), 0);
         return;
     }
     LerpValue = 0;
@@ -77,8 +77,8 @@ void ArenaSubstateConnector::SlideIn(Engine::GameObject* page, bool onLeft) {
     IsAnimating = true;
     const float width = ArenaContent ? ArenaContent.Get()->rect().width : 0;
     ConnectorsDirections = onLeft ? Engine::Vector2{-width, width} : Engine::Vector2{width, -width};
-    SetX(oldArenaContent.Get(), 0);
-    SetX(newArenaContent.Get(), ConnectorsDirections.y);
+    SetPageX(oldArenaContent.Get(), 0);
+    SetPageX(newArenaContent.Get(), ConnectorsDirections.y);
 }
 
 void ArenaSubstateConnector::Update() {
@@ -86,7 +86,7 @@ void ArenaSubstateConnector::Update() {
         if (!oldArenaContent) {
             // The page sliding out went first: the new one is put in place.
             IsAnimating = false;
-            SetX(newArenaContent.Get(), 0);
+            SetPageX(newArenaContent.Get(), 0);
             return;
         }
         TimeValue += Engine::Time::deltaTime();
@@ -95,8 +95,8 @@ void ArenaSubstateConnector::Update() {
             LerpValue = 1;
             IsAnimating = false;
         }
-        SetX(oldArenaContent.Get(), Engine::Mathf::LerpUnclamped(0, ConnectorsDirections.x, LerpValue));
-        SetX(newArenaContent.Get(), Engine::Mathf::LerpUnclamped(ConnectorsDirections.y, 0, LerpValue));
+        SetPageX(oldArenaContent.Get(), Engine::Mathf::LerpUnclamped(0, ConnectorsDirections.x, LerpValue));
+        SetPageX(newArenaContent.Get(), Engine::Mathf::LerpUnclamped(ConnectorsDirections.y, 0, LerpValue));
     } else if (oldArenaContent) {
         ClearAnimation();
     }
@@ -110,7 +110,7 @@ void ArenaSubstateConnector::ClearAnimation() {
     // A slide cut short leaves the new page in place, not where it started.
     if (IsAnimating) {
         IsAnimating = false;
-        SetX(newArenaContent.Get(), 0);
+        SetPageX(newArenaContent.Get(), 0);
     }
 }
 

@@ -79,8 +79,8 @@ public:
     void SetArena(std::shared_ptr<Engine::Sprite> sprite, const std::string& name, bool unlocked, bool latest,
                   const std::vector<std::shared_ptr<Engine::Sprite>>& gemsSprites,
                   std::shared_ptr<Engine::Sprite> weaponSprite, bool onLeft, int32_t trophiesRequired);
-    // Slides in a new weapon page showing the weapon at its level.
-    void SetWeapon(const WeaponItemDefinition& weaponItem, bool onLeft);
+    // Slides in a new weapon page showing the weapon's card at its level.
+    void SetWeapon(WeaponItemDefinition& weaponItem, bool onLeft);
     void ShowArenaView();
     void ShowWeaponView();
     // The start button can be pressed.

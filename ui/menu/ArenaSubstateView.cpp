@@ -12,7 +12,7 @@
 #include "ui/colors/ColorRepeater.h"
 #include "ui/menu/ArenaSubstateArenaView.h"
 #include "ui/menu/ArenaSubstateConnector.h"
-#include "ui/menu/WeaponCard.h"
+#include "ui/menu/WeaponCardView.h"
 
 namespace MainMenu {
 
@@ -123,11 +123,9 @@ GameObject* BuildArenaPageView(GameObject* parent) {
 GameObject* BuildWeaponPageView(GameObject* parent) {
     GameObject* root = ViewLayout::Centered("WeaponPage", parent, {PageWidth, PageHeight}, {0, 40});
     ViewLayout::AddImage(root, Color(0.10f, 0.13f, 0.23f, 1))->raycastTarget = false;
-    auto* card = root->AddComponent<WeaponCard>();
-    card->NameText = Label(root, "NameText", {560, 60}, {0, 250}, 48);
-    card->NameText.Get()->fontStyle = Engine::FontStyle::Bold;
-    card->WeaponImage = Picture(root, "WeaponImage", {340, 340}, {0, 20});
-    card->LevelText = Label(root, "LevelText", {300, 50}, {0, -220}, 40, Color(1, 0.85f, 0.35f, 1));
+    // The weapons tab's card, a little larger.
+    GameObject* card = BuildWeaponCardView(root);
+    Engine::GetRectTransform(card)->SetLocalScale({1.15f, 1.15f, 1});
     return root;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/services/support/TestModelManager.h"
 #include "tests/support/SettingsModuleTesting.h"
@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, BannerSizeTest,
 class MoveIfBannerEnabledTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
-            model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
-            canvases = ServicesTesting::AddManager<CanvasManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
+            model = CoreTesting::AddManager<ServicesTesting::TestModelManager>(root);
+            canvases = CoreTesting::AddManager<CanvasManager>(root);
         });
         Engine::GameObject* canvasObject = Engine::CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<Engine::Canvas>();

@@ -1,7 +1,7 @@
 #include "ads/crosspromo/CrosspromoSetupModule.h"
 
 #include "core/connection/ConnectionInfoManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/support/SettingsModuleTesting.h"
 
@@ -48,8 +48,8 @@ TEST_F(CrosspromoSetupModuleTest, CampaignTagsAreReadFromIndexZeroWhileTheyExist
 }
 
 TEST_F(CrosspromoSetupModuleTest, ThePictureRequestsGoToTheGameServer) {
-    ServicesTesting::BuildManagers(
-        [](Engine::GameObject* root) { ServicesTesting::AddManager<ConnectionInfoManager>(root); });
+    CoreTesting::LoadManagers(
+        [](Engine::GameObject* root) { CoreTesting::AddManager<ConnectionInfoManager>(root); });
     harness.settings.SetString("crosspromo.container.backgroundTextureName", "sky.png");
     EXPECT_EQ(module.GetTextureUrl(),
               ServicesTesting::serverUrl +

@@ -5,10 +5,10 @@
 #include "ads/waterfall/AdWaterfall.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/ads/support/AdsModelManager.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
-#include "tests/services/support/TestModelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@ using Strings = std::vector<std::string>;
 class AdsHandlerTest : public ::testing::Test {
 protected:
     void Start(bool withModel = true) {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
-            stats = ServicesTesting::AddManager<StatsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
+            stats = CoreTesting::AddManager<StatsManager>(root);
             if (withModel) {
-                model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+                model = CoreTesting::AddManager<AdsTesting::AdsModelManager>(root);
             }
         });
         Engine::PlayerPrefs::SetInt("playerSessionNo", 1);
@@ -64,7 +64,7 @@ protected:
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
     Testing::LogCapture log;
-    ServicesTesting::TestModelManager* model = nullptr;
+    AdsTesting::AdsModelManager* model = nullptr;
     StatsManager* stats = nullptr;
 };
 

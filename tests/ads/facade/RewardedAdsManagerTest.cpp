@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "services/stats/StatsManager.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 #include "ui/popups/DefaultUniversalPopup.h"
@@ -46,9 +47,9 @@ protected:
                                           ::States::BuildUniversalPopupStateView);
         Engine::Resources::RegisterPrefab(::States::GenericPopupTemplatePath, ::States::BuildGenericPopupView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject* managers, Engine::GameObject* states) {
-            stats = PopupsTesting::Add<StatsManager>(managers);
-            rewarded = PopupsTesting::Add<RewardedAdsManager>(managers);
-            auto* popup = PopupsTesting::Add<::States::UniversalPopupState>(states);
+            stats = CoreTesting::AddManager<StatsManager>(managers);
+            rewarded = CoreTesting::AddManager<RewardedAdsManager>(managers);
+            auto* popup = CoreTesting::AddManager<::States::UniversalPopupState>(states);
             popup->availablePopups = {Engine::Resources::Load<Engine::Prefab>(::States::GenericPopupTemplatePath)};
         });
         auto* canvases = Manager::Get<CanvasManager>();

@@ -3,7 +3,7 @@
 #include "ads/gating/TotalPlaytimeManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -91,8 +91,8 @@ TEST_F(AllInOneAdRequirementsModuleTest, AnAdsFreePlayerGetsNoAd) {
 }
 
 TEST_F(AllInOneAdRequirementsModuleTest, PlayTimePacingSpacesTheAdsByTotalPlayTime) {
-    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-        ServicesTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
+    CoreTesting::LoadManagers([](Engine::GameObject* root) {
+        CoreTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
     });
     Session(1);
     Entry(0, "menu");
@@ -130,8 +130,8 @@ TEST_F(AllInOneAdRequirementsModuleTest, PlayTimePacingRefusals) {
 // The counts and times come from the store, which may hold anything: the pacing neither wraps
 // nor overflows.
 TEST_F(AllInOneAdRequirementsModuleTest, StoredCountsAtTheLargestNumberNeitherWrapNorOverflowThePacing) {
-    ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-        ServicesTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
+    CoreTesting::LoadManagers([](Engine::GameObject* root) {
+        CoreTesting::AddManager<Common::Managers::TotalPlaytimeManager>(root);
     });
     constexpr int most = std::numeric_limits<int>::max();
     Session(1);

@@ -16,6 +16,7 @@ TEST(TotalPlaytimeManagerTest, PlayTimeIsAddedToTheStoredTotalOncePerCheckingPer
     Engine::PlayerPrefs::SetInt("timeSinceStartup", 100);
     TotalPlaytimeManager* playtime =
         Engine::GameObject::Create("Playtime")->AddComponent<TotalPlaytimeManager>();
+    EXPECT_TRUE(playtime->GetDependencies().empty()) << "it may start anywhere in the managers tree";
 
     test.Run(9.5);
     EXPECT_EQ(playtime->GetTotalPlaytime(), 100); // a run ending now would add nothing

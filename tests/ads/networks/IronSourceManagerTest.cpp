@@ -1,7 +1,7 @@
 #include "ads/networks/IronSourceManager.h"
 
 #include "core/connection/ConnectionInfoManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +49,9 @@ protected:
             ServicesTesting::WriteResource(data.path(), "RuntimeFolioData.json", folio);
         }
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            ironSource = ServicesTesting::AddManager<IronSourceManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            ironSource = CoreTesting::AddManager<IronSourceManager>(root);
         });
         ironSource->appKey = "scene-key";
     }

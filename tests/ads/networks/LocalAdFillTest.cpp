@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,11 @@ class LocalAdFillTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LocalAdFill::SetSwitch(true);
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            canvases = ServicesTesting::AddManager<CanvasManager>(root);
-            ironSource = ServicesTesting::AddManager<IronSourceManager>(root);
-            offerwall = ServicesTesting::AddManager<TapjoyManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            canvases = CoreTesting::AddManager<CanvasManager>(root);
+            ironSource = CoreTesting::AddManager<IronSourceManager>(root);
+            offerwall = CoreTesting::AddManager<TapjoyManager>(root);
         });
         canvases->canvas();
         ironSource->OnConsentSpecified(true);
@@ -111,8 +111,8 @@ TEST(LocalAdNoFillTest, WithoutTheSwitchOrTheSettingNothingFills) {
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
     IronSourceManager* ironSource = nullptr;
-    ServicesTesting::BuildManagers(
-        [&](Engine::GameObject* root) { ironSource = ServicesTesting::AddManager<IronSourceManager>(root); });
+    CoreTesting::LoadManagers(
+        [&](Engine::GameObject* root) { ironSource = CoreTesting::AddManager<IronSourceManager>(root); });
     EXPECT_FALSE(LocalAdFill::Enabled());
     ironSource->OnConsentSpecified(true);
     runtime.test.Run(5);

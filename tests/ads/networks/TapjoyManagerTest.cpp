@@ -2,7 +2,7 @@
 
 #include "ads/networks/TapjoyPlacementsModule.h"
 #include "core/connection/ConnectionInfoManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <algorithm>
@@ -56,9 +56,9 @@ protected:
             "tapjoy.android.sdkkey": " android-key ", "tapjoy.ios.sdkkey": "ios-key\n"},
             "ints": {}, "floats": {}, "bools": {}}})");
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            tapjoy = ServicesTesting::AddManager<TapjoyManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            tapjoy = CoreTesting::AddManager<TapjoyManager>(root);
         });
     }
     RecordingOfferwall& UseRecording() {
@@ -182,7 +182,7 @@ TEST_F(TapjoyManagerTest, TheLocalServiceOfThisBuildConnectsInTheNextFrame) {
 
 TEST(TapjoyPlacementsModuleTest, TheOfferwallManagerMustBeInTheContainer) {
     Testing::TestRuntime test;
-    ServicesTesting::BuildManagers([](Engine::GameObject*) {});
+    CoreTesting::LoadManagers([](Engine::GameObject*) {});
     EXPECT_THROW(TapjoyPlacementsModule module, std::logic_error);
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/ads/support/AdsModelManager.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
-#include "tests/services/support/TestModelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,15 @@ namespace {
 class AdUnlockHandlerTest : public ::testing::Test {
 protected:
     void Start() {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
-            model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
+            model = CoreTesting::AddManager<AdsTesting::AdsModelManager>(root);
         });
     }
 
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
-    ServicesTesting::TestModelManager* model = nullptr;
+    AdsTesting::AdsModelManager* model = nullptr;
 };
 
 TEST_F(AdUnlockHandlerTest, TheStoredFlagReachesTheModulesContextWhenTheHandlerStarts) {

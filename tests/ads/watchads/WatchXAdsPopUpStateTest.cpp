@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 
@@ -22,7 +23,7 @@ using Common::Waterfall::AdWaterfall;
 using Common::Waterfall::AdWaterfallType;
 using Strings = std::vector<std::string>;
 
-namespace {
+namespace WatchXAdsPopUpStateTests {
 
 Engine::RuntimeConfig Device(Engine::NetworkReachability reachability) {
     Engine::RuntimeConfig config;
@@ -41,7 +42,7 @@ protected:
         Engine::Resources::RegisterPrefab(WatchXAdsPopUpState::pictureTemplate,
                                           ::States::BuildWatchXAdsPopUpPictureView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject*, Engine::GameObject* states) {
-            popup = PopupsTesting::Add<WatchXAdsPopUpState>(states);
+            popup = CoreTesting::AddManager<WatchXAdsPopUpState>(states);
         });
         AdWaterfall::get().RegisterSteps(AdWaterfallType::REWARDED,
                                          WaterfallTesting::List(script, AdWaterfallType::REWARDED, {"R"}));
@@ -185,4 +186,4 @@ TEST_F(WatchXAdsOfflineTest, NoAdWhileOfflineShowsTheInternetErrorWithoutTheWatc
     EXPECT_FALSE(Shown(View().waitingOverlayObject));
 }
 
-} // namespace
+} // namespace WatchXAdsPopUpStateTests

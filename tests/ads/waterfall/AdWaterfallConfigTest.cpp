@@ -8,7 +8,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/model/FolioFiles.h"
 #include "tests/ads/waterfall/WaterfallCipher.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "utilities/extensions/TextForm.h"
 
@@ -63,9 +63,9 @@ protected:
             std::ofstream(persistent / WaterfallDecryptionKey::fileName) << key << "\n";
         }
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path(), persistent);
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
-            ServicesTesting::AddManager<Common::Managers::IronSourceManager>(root)->SetMediationService(
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
+            CoreTesting::AddManager<Common::Managers::IronSourceManager>(root)->SetMediationService(
                 std::make_unique<ReadyMediation>());
         });
     }

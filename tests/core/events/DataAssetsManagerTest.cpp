@@ -2,8 +2,7 @@
 
 #include "core/events/registry/NameHash.h"
 #include "engine/object/GameObject.h"
-#include "gameplay/content/ArenaConfig.h"
-#include "gameplay/content/GameConfig.h"
+#include "engine/resources/Asset.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Names, NameHashTest,
                                            HashCase{"Gem\xF0\x9F\x98\x80", 1555336704}, // a surrogate pair
                                            HashCase{"a\0b"s, 372029373}));              // a zero unit ends it
 
+// Two kinds of data asset, as the game's configuration and arenas are.
+class GameConfig : public Engine::Asset {
+public:
+    using Engine::Asset::Asset;
+};
+class ArenaConfig : public Engine::Asset {
+public:
+    using Engine::Asset::Asset;
+};
+
 class TestableDataAssetsManager : public DataAssetsManager {
 public:
     using DataAssetsManager::Init;
@@ -51,18 +60,18 @@ protected:
 
     Testing::TestRuntime test;
     TestableDataAssetsManager* manager;
-    std::shared_ptr<Gameplay::Game::GameConfig> gameConfig =
-        std::make_shared<Gameplay::Game::GameConfig>("GameConfig");
+    std::shared_ptr<GameConfig> gameConfig =
+        std::make_shared<GameConfig>("GameConfig");
     std::shared_ptr<ArenaConfig> forest = std::make_shared<ArenaConfig>("Forest");
     std::shared_ptr<ArenaConfig> desert = std::make_shared<ArenaConfig>("Desert");
-    std::shared_ptr<Gameplay::Game::GameConfig> oddOne = std::make_shared<Gameplay::Game::GameConfig>("Odd");
+    std::shared_ptr<GameConfig> oddOne = std::make_shared<GameConfig>("Odd");
 };
 
 TEST_F(DataAssetsManagerTest, FindsItemsByNameAndKey) {
     manager->Init();
     Testing::LogCapture log;
-    EXPECT_EQ(manager->GetAsset<Gameplay::Game::GameConfig>("GameConfig"), gameConfig);
-    EXPECT_EQ(manager->GetAsset<Gameplay::Game::GameConfig>(HashName("GameConfig")), gameConfig);
+    EXPECT_EQ(manager->GetAsset<GameConfig>("GameConfig"), gameConfig);
+    EXPECT_EQ(manager->GetAsset<GameConfig>(HashName("GameConfig")), gameConfig);
     EXPECT_EQ(manager->GetAsset<ArenaConfig>("GameConfig"), nullptr); // another class: no log line
     EXPECT_EQ(manager->GetAsset<ArenaConfig>("Empty"), nullptr);
     EXPECT_TRUE(log.lines().empty());

@@ -6,6 +6,7 @@
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
 #include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <functional>
@@ -71,10 +72,6 @@ namespace {
 
 using namespace ContainerTests;
 
-template <class T> T* AddManager(const std::string& name, GameObject* parent) {
-    return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
 // The text of the exception that left the container's start-up, as the engine logged it.
 // The exception's message as the start logged it (the log indents the lines after the first).
 std::string StartFailure(const Testing::LogCapture& log) {
@@ -97,33 +94,22 @@ protected:
         initialised.clear();
         sessionsSeen.clear();
     }
-    // A main scene whose container holds the tree made by `fill`.
-    ManagersContainer* Build(const std::function<void(GameObject* container)>& fill) {
-        ManagersContainer* container = nullptr;
-        CoreTesting::BuildScene([&] {
-            GameObject* object = GameObject::Create("Managers");
-            container = object->AddComponent<ManagersContainer>();
-            fill(object);
-        });
-        return container;
-    }
-
     Testing::TestRuntime test;
     Testing::LogCapture log;
 };
 
 TEST_F(ManagersContainerTest, ManagersAreInitialisedDepthFirstInTreeOrder) {
     Delta* onContainer = nullptr;
-    ManagersContainer* container = Build([&](GameObject* root) {
+    ManagersContainer* container = CoreTesting::LoadManagers([&](GameObject* root) {
         onContainer = root->AddComponent<Delta>();
         GameObject* first = GameObject::Create("first", root);
         first->AddComponent<Alpha>();
         GameObject* deeper = GameObject::Create("deeper", first);
-        AddManager<Beta>("deepest", deeper);
+        CoreTesting::AddManager<Beta>(deeper, "deepest");
         GameObject* inactive = GameObject::Create("second", root);
         inactive->AddComponent<Gamma>();
         inactive->SetActive(false);
-        AddManager<Service>("third", root);
+        CoreTesting::AddManager<Service>(root, "third");
     });
     EXPECT_EQ(initialised, (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Service"}));
     std::vector<std::string> registered;
@@ -144,7 +130,7 @@ TEST_F(ManagersContainerTest, AServiceLookedUpBeforeTheContainerWokeIsAlreadyIni
         early = GameObject::Create("early")->AddComponent<EarlyLookup>();
         GameObject* root = GameObject::Create("Managers");
         root->AddComponent<ManagersContainer>();
-        alpha = AddManager<Alpha>("alpha", root);
+        alpha = CoreTesting::AddManager<Alpha>(root, "alpha");
     });
     EXPECT_EQ(early->found, alpha);
     EXPECT_EQ(initialised, std::vector<std::string>{"Alpha"});
@@ -152,10 +138,10 @@ TEST_F(ManagersContainerTest, AServiceLookedUpBeforeTheContainerWokeIsAlreadyIni
 }
 
 TEST_F(ManagersContainerTest, ADuplicateTypeStopsTheStartBeforeAnyInit) {
-    Build([](GameObject* root) {
-        AddManager<Alpha>("a", root);
-        AddManager<Beta>("b", root);
-        AddManager<Alpha>("again", root);
+    CoreTesting::LoadManagers([](GameObject* root) {
+        CoreTesting::AddManager<Alpha>(root, "a");
+        CoreTesting::AddManager<Beta>(root, "b");
+        CoreTesting::AddManager<Alpha>(root, "again");
     });
     EXPECT_EQ(StartFailure(log), "Duplicated manager type in managers tree! --> ContainerTests.Alpha");
     EXPECT_TRUE(initialised.empty());
@@ -174,10 +160,10 @@ class ManagersDependencyTest : public ManagersContainerTest,
 
 TEST_P(ManagersDependencyTest, DependenciesMustBeInitialisedFirst) {
     const DependencyCase& c = GetParam();
-    Build([&](GameObject* root) {
+    CoreTesting::LoadManagers([&](GameObject* root) {
         c.provider(root);
-        AddManager<Gamma>("dependent", root)->dependencies = {&Type::Of<Alpha>(), c.dependency};
-        AddManager<Delta>("after", root);
+        CoreTesting::AddManager<Gamma>(root, "dependent")->dependencies = {&Type::Of<Alpha>(), c.dependency};
+        CoreTesting::AddManager<Delta>(root, "after");
     });
     if (c.failure.empty()) {
         EXPECT_EQ(StartFailure(log), "");
@@ -196,33 +182,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DependencyCase{"ExactType",
                        [](GameObject* root) {
-                           AddManager<Alpha>("alpha", root);
-                           AddManager<Beta>("beta", root);
+                           CoreTesting::AddManager<Alpha>(root, "alpha");
+                           CoreTesting::AddManager<Beta>(root, "beta");
                        },
                        &Type::Of<Beta>(), ""},
         DependencyCase{"Interface",
                        [](GameObject* root) {
-                           AddManager<Alpha>("alpha", root);
-                           AddManager<Service>("service", root);
+                           CoreTesting::AddManager<Alpha>(root, "alpha");
+                           CoreTesting::AddManager<Service>(root, "service");
                        },
                        &Type::Of<IService>(), ""},
         DependencyCase{"BaseClass",
                        [](GameObject* root) {
-                           AddManager<Alpha>("alpha", root);
-                           AddManager<DerivedService>("derived", root);
+                           CoreTesting::AddManager<Alpha>(root, "alpha");
+                           CoreTesting::AddManager<DerivedService>(root, "derived");
                        },
                        &Type::Of<Service>(), ""},
         DependencyCase{
-            "NotYetInitialised", [](GameObject* root) { AddManager<Alpha>("alpha", root); },
+            "NotYetInitialised", [](GameObject* root) { CoreTesting::AddManager<Alpha>(root, "alpha"); },
             &Type::Of<Delta>(),
             "Manager type ContainerTests.Gamma needs manager ContainerTests.Delta to be initialized "
             "first!\nChange gameObjects tree order to fulfill the dependencies."}),
     [](const ::testing::TestParamInfo<DependencyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ManagersContainerTest, AFailingInitLeavesTheStartWithoutLaterManagersOrSessionCount) {
-    Build([](GameObject* root) {
-        AddManager<Alpha>("alpha", root)->failInit = true;
-        AddManager<Beta>("beta", root);
+    CoreTesting::LoadManagers([](GameObject* root) {
+        CoreTesting::AddManager<Alpha>(root, "alpha")->failInit = true;
+        CoreTesting::AddManager<Beta>(root, "beta");
     });
     EXPECT_EQ(StartFailure(log), "init failed");
     EXPECT_EQ(initialised, std::vector<std::string>{"Alpha"});
@@ -233,7 +219,7 @@ TEST_F(ManagersContainerTest, DebugAfterBuildLogsEachInitialisationAsAWarning) {
     CoreTesting::BuildScene([] {
         GameObject* root = GameObject::Create("Managers");
         root->AddComponent<ManagersContainer>()->debugAfterBuild = true;
-        AddManager<Alpha>("alpha", root);
+        CoreTesting::AddManager<Alpha>(root, "alpha");
     });
     auto warnings = log.Texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
@@ -244,10 +230,10 @@ TEST_F(ManagersContainerTest, DebugAfterBuildLogsEachInitialisationAsAWarning) {
 TEST_F(ManagersContainerTest, LookupsAnswerTheExactTypeThenTheFirstInstanceAndRememberIt) {
     Service* service = nullptr;
     DerivedService* derived = nullptr;
-    ManagersContainer* container = Build([&](GameObject* root) {
-        AddManager<Alpha>("alpha", root);
-        derived = AddManager<DerivedService>("derived", root);
-        service = AddManager<Service>("service", root);
+    ManagersContainer* container = CoreTesting::LoadManagers([&](GameObject* root) {
+        CoreTesting::AddManager<Alpha>(root, "alpha");
+        derived = CoreTesting::AddManager<DerivedService>(root, "derived");
+        service = CoreTesting::AddManager<Service>(root, "service");
     });
     EXPECT_EQ(Manager::Get<Service>(), service);  // exact type beats the earlier subclass
     EXPECT_EQ(Manager::Get<IService>(), derived); // the first in tree order
@@ -264,9 +250,9 @@ TEST_F(ManagersContainerTest, LookupsAnswerTheExactTypeThenTheFirstInstanceAndRe
 }
 
 TEST_F(ManagersContainerTest, AppendIfNotPresentAddsANamedChildWithoutInitialisingIt) {
-    ManagersContainer* container = Build([](GameObject* root) {
-        AddManager<Alpha>("alpha", root);
-        AddManager<Beta>("beta", root);
+    ManagersContainer* container = CoreTesting::LoadManagers([](GameObject* root) {
+        CoreTesting::AddManager<Alpha>(root, "alpha");
+        CoreTesting::AddManager<Beta>(root, "beta");
     });
     std::vector<Manager*> added;
     EXPECT_EQ(container->AppendIfNotPresent<Alpha>(added, 0), nullptr);
@@ -287,11 +273,9 @@ TEST(ManagersSessionTest, TheSessionCounterIsRaisedAfterEveryStart) {
         sessionsSeen.clear();
         Testing::TestRuntime test(
             Testing::TestRuntime::Options{.persistentPreferences = true, .dataFolder = folder.path()});
-        CoreTesting::BuildScene([] {
-            GameObject* root = GameObject::Create("Managers");
-            root->AddComponent<ManagersContainer>();
-            AddManager<Alpha>("alpha", root);
-            AddManager<Beta>("beta", root);
+        CoreTesting::LoadManagers([](GameObject* root) {
+            CoreTesting::AddManager<Alpha>(root, "alpha");
+            CoreTesting::AddManager<Beta>(root, "beta");
         });
         EXPECT_EQ(sessionsSeen, (std::vector<int>{start - 1, start - 1}));
         EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), start);

@@ -1,16 +1,7 @@
 #include "core/model/AbstractModelManager.h"
 
-#include "ads/crosspromo/CrosspromoSetupModule.h"
-#include "ads/gating/AllInOneAdRequirementsModule.h"
-#include "ads/gating/CommonAdSettingsModule.h"
-#include "ads/waterfall/AdWaterfallOrdersModule.h"
 #include "core/model/PreferencesToSettings.h"
-#include "economy/achievements/AchievementsModule.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/DefaultModelModules.h"
-#include "services/notifications/RetentionNotificationsTextsModule.h"
-#include "services/policy/PolicyPopupModule.h"
-#include "services/rankings/RankingsModule.h"
 #include "tests/core/model/ModelTestSupport.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeHttpClient.h"
@@ -50,9 +41,24 @@ public:
     int notices = 0;
 };
 
+// Modules that the default ones stand for: every model manager of the game appends them.
+class DefaultModule : public ModelModule {
+public:
+    void FillModelDescription(ModelDescription& descriptions) override {
+        descriptions.AddDescription("default.count", 2);
+    }
+    void OnModelDownloaded() override {}
+};
+class MissingModule : public ModelModule {
+public:
+    void FillModelDescription(ModelDescription&) override {}
+    void OnModelDownloaded() override {}
+};
+
 class TestModelManager : public AbstractModelManager {
 public:
     RecordingModule* recording = nullptr;
+    DefaultModule* defaults = nullptr;
     int32_t modelVersion() const override { return 8; }
 
 protected:
@@ -63,7 +69,11 @@ protected:
         modules.push_back(std::move(module));
         return modules;
     }
-    void AppendDefaultModules() override { Game::AppendDefaultModelModules(*this); }
+    void AppendDefaultModules() override {
+        defaults = AppendModule<DefaultModule>();
+        AppendModuleIfMissing<RecordingModule>();
+        AppendModuleIfMissing<MissingModule>();
+    }
 };
 
 // The manager's start, its layering of values and its two timing rules. Built-in resources come
@@ -108,14 +118,10 @@ TEST_F(AbstractModelManagerTest, StartDeclaresEveryModuleAfterTheGamesOwnAndShar
         EXPECT_EQ(module->settings(), &manager->safeModel()->settings());
         EXPECT_EQ(module->context(), manager->modulesContext());
     }
-    using namespace Common::Managers;
-    EXPECT_EQ(types, (std::vector<std::type_index>{
-                         typeid(RecordingModule), typeid(CommonAdSettingsModule), typeid(PolicyPopupModule),
-                         typeid(CrosspromoSetupModule), typeid(AllInOneAdRequirementsModule),
-                         typeid(RankingsModule), typeid(AchievementsModule), typeid(AdWaterfallOrdersModule),
-                         typeid(RetentionNotificationsTextsModule)}));
-    EXPECT_EQ(manager->policyPopupSettings, manager->modules()[2].get());
-    EXPECT_EQ(manager->achievementsSettings, manager->modules()[6].get());
+    EXPECT_EQ(types, (std::vector<std::type_index>{typeid(RecordingModule), typeid(DefaultModule),
+                                                   typeid(MissingModule)}));
+    EXPECT_EQ(manager->defaults, manager->modules()[1].get());
+    EXPECT_EQ(manager->safeModel()->settings().GetInt("default.count"), 2);
     EXPECT_FALSE(manager->modulesContext()->isAdsFree);
     EXPECT_EQ(manager->modelDescription()->GetIdentifier(), "8");
     EXPECT_EQ(manager->recording->levelWhenAssigned, 1) << "the declared default on a first start";

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/connection/ConnectionInfoManager.h"
-#include "core/managers/ManagersContainer.h"
 #include "core/model/ModelDescription.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 
 #include <functional>
 #include <memory>
@@ -55,14 +54,11 @@ SampleDescription(const std::string& identifier = "8") {
 inline Common::Managers::ConnectionInfoManager*
 BuildManagers(const std::function<void(Engine::GameObject* container)>& more = {}) {
     Common::Managers::ConnectionInfoManager* connection = nullptr;
-    CoreTesting::BuildScene([&] {
-        Engine::GameObject* root = Engine::GameObject::Create("Managers");
-        root->AddComponent<Common::Managers::ManagersContainer>();
-        connection = Engine::GameObject::Create("ConnectionInfoManager", root)
-                         ->AddComponent<Common::Managers::ConnectionInfoManager>();
+    CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+        connection = CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container);
         connection->gameName = "crystal-arena";
         if (more) {
-            more(root);
+            more(container);
         }
     });
     return connection;

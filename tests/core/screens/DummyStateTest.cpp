@@ -2,10 +2,11 @@
 
 #include "core/managers/ManagersContainer.h"
 #include "core/screens/LoadLevelStartParameters.h"
+#include "core/screens/views/DummyStateView.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
-#include "game/scenes/ViewTemplates.h"
+#include "engine/resources/Resources.h"
 #include "tests/core/support/BuildScene.h"
 #include "tests/support/TestRuntime.h"
 
@@ -24,7 +25,7 @@ namespace {
 class DummyStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::RegisterViewTemplates();
+        Engine::Resources::RegisterPrefab(DummyState::viewTemplate, States::BuildDummyStateView);
         CoreTesting::BuildScene([this] {
             Engine::GameObject* root = Engine::GameObject::Create("Managers");
             root->AddComponent<Common::Managers::ManagersContainer>();

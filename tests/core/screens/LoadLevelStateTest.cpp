@@ -3,6 +3,8 @@
 #include "core/managers/ManagersContainer.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelStartParameters.h"
+#include "core/screens/views/DummyStateView.h"
+#include "core/screens/views/LoadLevelStateView.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/object/GameObject.h"
@@ -11,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/ViewTemplates.h"
 #include "tests/core/support/BuildScene.h"
 #include "tests/support/TestRuntime.h"
 
@@ -44,7 +45,8 @@ constexpr double frame = 0.1;
 class LoadLevelStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::RegisterViewTemplates();
+        Engine::Resources::RegisterPrefab(DummyState::viewTemplate, States::BuildDummyStateView);
+        Engine::Resources::RegisterPrefab(LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
         Engine::SceneManager::RegisterScene("Arena", -1, [this](Engine::Scene&) {
             arenaLoadedAt = Time::realtimeSinceStartup();
             Engine::GameObject::Create("ArenaFloor");

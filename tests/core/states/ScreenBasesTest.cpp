@@ -5,7 +5,6 @@
 #include "core/states/StateMachineManager.h"
 #include "core/states/UIConnectedState.h"
 #include "core/states/UIConnector.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -15,14 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "game/GameScreenServices.h"
-#include "gameplay/audio/ClipsManager.h"
-#include "gameplay/audio/GameplayMixersManager.h"
 #include "tests/core/support/BuildScene.h"
-#include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
-#include "ui/menu/MainMenuSubstate.h"
-#include "ui/menu/SubMenuStartParameter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,7 +36,6 @@ public:
 };
 class Screen : public UIConnectedState<ViewConnector> {};
 class Cover : public States::NimboUIState<ViewConnector> {};
-class Tab : public MainMenu::MainMenuSubstate<ViewConnector> {};
 class Bare : public UIConnector {};
 
 } // namespace ScreenTests
@@ -68,22 +60,15 @@ protected:
         Resources::RegisterPrefab("Connectors/Screen", CountedView<ViewConnector>("ScreenView", builds));
         Resources::RegisterPrefab("Connectors/Cover", CountedView<ViewConnector>("CoverView", builds));
         Resources::RegisterPrefab("Connectors/Bare", CountedView<Bare>("BareView", builds));
-        Game::GameScreenServices::Install();
         CoreTesting::BuildScene([this] {
             GameObject* root = GameObject::Create("Managers");
             root->AddComponent<Common::Managers::ManagersContainer>();
             canvases = GameObject::Create("CanvasManager", root)->AddComponent<CanvasManager>();
-            sounds = AudioTesting::AddSoundsManager(root);
-            clips = AudioTesting::AddManager<Common::Audio::ClipsManager>(root);
-            clips->loadAllClipsOnInit = false;
-            mixers = AudioTesting::AddManager<Gameplay::Audio::MixersManager>(root);
             machine = GameObject::Create("StateMachineManager", root)->AddComponent<StateMachineManager>();
             screen = GameObject::Create("Screen", machine->gameObject())->AddComponent<Screen>();
             screen->uiTemplateResource = "Connectors/Screen";
             cover = GameObject::Create("Cover", machine->gameObject())->AddComponent<Cover>();
             cover->uiTemplateResource = "Connectors/Cover";
-            tab = GameObject::Create("Tab", machine->gameObject())->AddComponent<Tab>();
-            tab->uiTemplateResource = "Connectors/Screen";
         });
         test.Frame();
     }
@@ -92,13 +77,9 @@ protected:
     Testing::LogCapture log;
     int builds = 0;
     CanvasManager* canvases = nullptr;
-    Common::Managers::SoundsManager* sounds = nullptr;
-    Common::Audio::ClipsManager* clips = nullptr;
-    Gameplay::Audio::MixersManager* mixers = nullptr;
     StateMachineManager* machine = nullptr;
     Screen* screen = nullptr;
     Cover* cover = nullptr;
-    Tab* tab = nullptr;
 };
 
 TEST_F(ScreenBasesTest, TheViewLivesUnderTheCanvasIsHiddenWhileCoveredAndDestroyedAtFinish) {
@@ -180,40 +161,6 @@ TEST_F(ScreenBasesTest, AConnectorWithAnEmptyReferenceFailsItsCheck) {
     }
     view->picture = view->gameObject()->AddComponent<Image>();
     EXPECT_NO_THROW(view->AssertNotNull(view, view->picture));
-}
-
-TEST_F(ScreenBasesTest, AMenuTabPlacesItsViewUnderItsParentAndLeavesItAtFinish) {
-    GameObject* content = CreateUIObject("Content", canvases->canvas()->gameObject());
-    tab->_Name = "ARENA";
-    tab->StartState(std::make_shared<MainMenu::SubMenuStartParameter>(GetRectTransform(content), nullptr));
-    Ref<GameObject> view = tab->instantiatedTemplate();
-    EXPECT_EQ(view->parent(), content);
-    EXPECT_EQ(tab->ConnectorTransform(), GetRectTransform(view.Get()));
-    EXPECT_EQ(tab->Name(), "ARENA");
-
-    tab->FinishState();
-    test.Frame();
-    EXPECT_TRUE(view);
-    EXPECT_EQ(tab->ConnectorTransform(), nullptr);
-    EXPECT_EQ(tab->connector(), nullptr);
-    EXPECT_THROW(tab->StartState(nullptr), ConfigurationException);
-}
-
-TEST_F(ScreenBasesTest, AGameScreenPlaysItsOpeningSoundOnceThroughTheInterfaceGroup) {
-    cover->playSoundOnStart = true;
-    machine->PushState<Cover>();
-    test.Frame();
-    auto clip = clips->GetClipFor(Gameplay::Audio::GameSound::WINDOW_SLIDE_IN);
-    ASSERT_TRUE(clip);
-    EXPECT_TRUE(sounds->IsPlayingClip(clip.get()));
-    int playing = 0;
-    for (AudioSource* source : sounds->gameObject()->GetComponentsInChildren<AudioSource>(true)) {
-        if (source->isPlaying()) {
-            ++playing;
-            EXPECT_EQ(source->outputAudioMixerGroup, mixers->uiMixerGroup);
-        }
-    }
-    EXPECT_EQ(playing, 1);
 }
 
 TEST(CanvasManagerTest, MakesTheDefaultCanvasAndEventSystemOnceWhenNoneIsLoaded) {

@@ -1,7 +1,7 @@
 #include "economy/arenas/ArenaUnlockManager.h"
 
 #include "economy/playerinfo/PlayerInfoManager.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ class ArenaUnlockTest : public ::testing::TestWithParam<UnlockCase> {};
 TEST_P(ArenaUnlockTest, RulesByArenaIndexAgainstTheLocalTrophies) {
     Testing::TestRuntime test;
     ArenaUnlockManager* unlocks = nullptr;
-    EconomyTesting::LoadManagers([&](Engine::GameObject* container) {
-        EconomyTesting::AddManager<PlayerInfoManager>(container);
-        unlocks = EconomyTesting::AddManager<ArenaUnlockManager>(container);
+    CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+        CoreTesting::AddManager<PlayerInfoManager>(container);
+        unlocks = CoreTesting::AddManager<ArenaUnlockManager>(container);
         unlocks->arenasToUnlock = GetParam().rules;
     });
     auto* playerInfo = Common::Managers::Manager::Get<PlayerInfoManager>();

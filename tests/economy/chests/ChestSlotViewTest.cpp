@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ChestSlotViewTests {
 
 using Chests::ChestManager;
 using Chests::ChestSlotRepresentation;
@@ -108,4 +108,4 @@ TEST_F(ChestSlotViewTest, AFreeChestIsSpedUpOnceWithoutAnAd) {
     EXPECT_DOUBLE_EQ(slot->openingDate, ready - Hour);
 }
 
-} // namespace
+} // namespace ChestSlotViewTests

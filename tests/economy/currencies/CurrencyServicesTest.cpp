@@ -10,7 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/ModuleModelManager.h"
 #include "tests/support/TestRuntime.h"
 
@@ -40,10 +40,10 @@ protected:
     }
     // Starts the services on what the store holds now.
     void Start() {
-        EconomyTesting::LoadManagers([&](Engine::GameObject* container) {
-            model = EconomyTesting::AddManager<CurrencyModel>(container);
-            soft = EconomyTesting::AddManager<TalloSoftCurrencyManager>(container);
-            hard = EconomyTesting::AddManager<HardCurrencyManager>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            model = CoreTesting::AddManager<CurrencyModel>(container);
+            soft = CoreTesting::AddManager<TalloSoftCurrencyManager>(container);
+            hard = CoreTesting::AddManager<HardCurrencyManager>(container);
         });
         soft->AddCurrencyAmountChangeListener(
             Gameplay::ICurrency::BalanceListener::Bind(this, &CurrencyServicesTest::OnSoft));

@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/items/ItemDefinition.h"
 #include "gameplay/items/ItemType.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ using Stacks = std::vector<std::pair<std::string, int32_t>>;
 class BackpackTest : public ::testing::Test {
 protected:
     BackpackTest() {
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            auto* items = EconomyTesting::AddManager<ItemsManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            auto* items = CoreTesting::AddManager<ItemsManager>(container);
             for (auto [id, type] : {std::pair{"sword", weapon}, {"axe", weapon}, {"sword_shard", shard}}) {
                 GameObject* itemTemplate = GameObject::Create(id, items->gameObject());
                 itemTemplate->AddComponent<ItemDefinition>()->_itemType = type;

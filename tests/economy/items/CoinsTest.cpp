@@ -5,8 +5,8 @@
 #include "gameplay/items/AbstractPickupBehaviour.h"
 #include "gameplay/items/AbstractUpgradeBehaviour.h"
 #include "gameplay/items/ItemDefinition.h"
-#include "tests/economy/support/ManagersScene.h"
-#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/core/support/ManagersScene.h"
+#include "tests/gameplay/items/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ class CoinsTest : public ::testing::Test {
 protected:
     CoinsTest() {
         Engine::PlayerPrefs::SetInt("sc.value", 150);
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            coins = EconomyTesting::AddManager<Gameplay::TalloSoftCurrencyManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            coins = CoreTesting::AddManager<Gameplay::TalloSoftCurrencyManager>(container);
         });
         GameObject* root = GameObject::Create("sword");
         item = root->AddComponent<ItemDefinition>();

@@ -11,8 +11,8 @@
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "gameplay/weapons/PlayerStats.h"
-#include "tests/economy/support/ManagersScene.h"
-#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/core/support/ManagersScene.h"
+#include "tests/gameplay/items/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ protected:
             weapon->EquipmentBehavioursParent.Get()->AddComponent<CountingBehaviour>();
             return root;
         });
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            auto* manager = EconomyTesting::AddManager<ItemsManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            auto* manager = CoreTesting::AddManager<ItemsManager>(container);
             manager->items.push_back({Engine::Instantiate(*prefab, manager->gameObject()), "sword", prefab});
         });
         GameObject* player = GameObject::Create("Player");

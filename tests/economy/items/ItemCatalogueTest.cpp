@@ -11,12 +11,12 @@
 #include "gameplay/content/weapons/WeaponStats.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ItemCatalogueTests {
 
 using namespace ItemVInventory;
 using Common::Utils::Json;
@@ -67,8 +67,8 @@ TEST(ItemCatalogueTest, WeaponsBecomeTemplatesInRegistryOrder) {
     EXPECT_EQ(catalogue.FindType("Weapon")->GetName(), "Weapon");
 
     ItemsManager* manager = nullptr;
-    EconomyTesting::LoadManagers([&](GameObject* container) {
-        manager = EconomyTesting::AddManager<ItemsManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        manager = CoreTesting::AddManager<ItemsManager>(container);
         catalogue.Register(*manager, manager->gameObject());
     });
     EXPECT_EQ(manager->GetItemIndex("axe_shard"), 1);
@@ -160,4 +160,4 @@ TEST(ItemCatalogueTest, AStatOfAnUnknownKindOrTypeIsRefused) {
                   "Weapon stat \"Pink\" refused (Content/WeaponStats): it names the unknown crystal type \"Pink\""}));
 }
 
-} // namespace
+} // namespace ItemCatalogueTests

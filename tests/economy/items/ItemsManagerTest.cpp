@@ -3,7 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "gameplay/items/ItemDefinition.h"
 #include "gameplay/items/ItemType.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ class ItemsManagerTest : public ::testing::Test {
 protected:
     // A registry of the given (id, type) entries, each with a template of its own.
     void Load(const std::vector<std::pair<std::string, std::shared_ptr<ItemType>>>& entries) {
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            manager = EconomyTesting::AddManager<ItemsManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            manager = CoreTesting::AddManager<ItemsManager>(container);
             for (const auto& [id, type] : entries) {
                 GameObject* itemTemplate = GameObject::Create("template of " + id, manager->gameObject());
                 itemTemplate->AddComponent<ItemDefinition>()->_itemType = type;

@@ -4,7 +4,7 @@
 #include "economy/items/ItemsUpgradeRequirementsModule.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/items/ItemDefinition.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/ModuleModelManager.h"
 #include "tests/support/TestRuntime.h"
 
@@ -21,8 +21,8 @@ using CostsModel = Testing::ModuleModelManager<Common::Managers::ItemsUpgradeReq
 class SimpleLineraUpgradeTest : public ::testing::Test {
 protected:
     SimpleLineraUpgradeTest() {
-        EconomyTesting::LoadManagers([&](Engine::GameObject* container) {
-            model = EconomyTesting::AddManager<CostsModel>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            model = CoreTesting::AddManager<CostsModel>(container);
         });
         Engine::GameObject* root = Engine::GameObject::Create("Bow");
         item = root->AddComponent<ItemDefinition>();

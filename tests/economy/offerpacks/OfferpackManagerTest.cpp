@@ -2,7 +2,7 @@
 #include "economy/offerpacks/OfferpackManager.h"
 #include "economy/offerpacks/OfferpackUniversalState.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/economy/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "utilities/json/JsonReader.h"
 #include "utilities/time/LocalTicks.h"
@@ -31,8 +31,8 @@ std::shared_ptr<Offerpack> Offer(const std::string& name, double activeTime) {
 class OfferpackManagerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::shared_ptr<Offerpack>> offers) {
-        EconomyTesting::LoadManagers([&](Engine::GameObject* container) {
-            manager = EconomyTesting::AddManager<OfferpackManager>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            manager = CoreTesting::AddManager<OfferpackManager>(container);
             manager->offerpacks = std::move(offers);
         });
     }

@@ -13,8 +13,8 @@
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/items/ItemType.h"
 #include "gameplay/items/WeaponItemDefinition.h"
-#include "tests/economy/support/ManagersScene.h"
-#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/core/support/ManagersScene.h"
+#include "tests/gameplay/items/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -49,10 +49,10 @@ protected:
         backpack = GameObject::Create("Backpack")->AddComponent<ItemsTesting::FakeBackpack>();
         backpack->stacks = {{weaponType, 3, "axe", 1}};
         backpackReference->SetValue(backpack);
-        EconomyTesting::LoadManagers([&](GameObject* container) {
-            EconomyTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            CoreTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
                 {ArenaConfig::CategoryName, {{"Meadow", meadow}, {"Desert", desert}}}};
-            auto* items = EconomyTesting::AddManager<ItemVInventory::ItemsManager>(container);
+            auto* items = CoreTesting::AddManager<ItemVInventory::ItemsManager>(container);
             for (auto [id, weapon] : {std::pair{"sword_shard", false}, {"sword", true}, {"axe", true}}) {
                 GameObject* itemTemplate = GameObject::Create(id, items->gameObject());
                 ItemVInventory::ItemDefinition* definition =
@@ -61,10 +61,10 @@ protected:
                 definition->_itemType = weapon ? weaponType : shardType;
                 items->items.push_back({itemTemplate, id, nullptr});
             }
-            standing = EconomyTesting::AddManager<PlayerStandingManager>(container);
-            playerInfo = EconomyTesting::AddManager<PlayerInfoManager>(container);
+            standing = CoreTesting::AddManager<PlayerStandingManager>(container);
+            playerInfo = CoreTesting::AddManager<PlayerInfoManager>(container);
             playerInfo->BackpackReference = backpackReference;
-            nicknames = EconomyTesting::AddManager<NicknameKeeper>(container);
+            nicknames = CoreTesting::AddManager<NicknameKeeper>(container);
         });
         Bus::Instance().RegisterForEvent<Events::PlayerInfoChangedEvent>(
             UEM::EventCallback::FromLambda([this](const UEM::EventContext&) { ++changes; }), Bus::EventLifeTime::All,

@@ -8,8 +8,11 @@
 #include "core/states/State.h"
 #include "core/states/StateMachineManager.h"
 #include "economy/chests/Chest.h"
+#include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/chests/ChestModule.h"
+#include "economy/chests/ChestSlotView.h"
+#include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/currencies/CurrencyModule.h"
 #include "economy/currencies/HardCurrencyManager.h"
 #include "economy/currencies/TalloHardCurrency.h"
@@ -22,8 +25,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
-#include "game/scenes/ViewTemplates.h"
-#include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/ModuleModelManager.h"
 #include "ui/toasts/ToastManager.h"
 #include "ui/toasts/views/ToasterView.h"
@@ -89,12 +91,10 @@ struct EconomyScene {
     HomeState* home = nullptr;
 
     void Build(bool withFreeChest = true) {
-        Game::RegisterViewTemplates();
-        CoreTesting::BuildScene([&] {
-            Engine::GameObject* root = Engine::GameObject::Create("Managers");
-            root->AddComponent<Common::Managers::ManagersContainer>();
-            model = Add<EconomyModel>(root);
-            Add<DataAssetsManager>(root)->AssetCategories = {{"Economy",
+        RegisterViews();
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            model = CoreTesting::AddManager<EconomyModel>(root);
+            CoreTesting::AddManager<DataAssetsManager>(root)->AssetCategories = {{"Economy",
                                                               {{"SoftCurrency", softAsset},
                                                                {"HardCurrency", hardAsset},
                                                                {"Soft", soft},
@@ -103,26 +103,40 @@ struct EconomyScene {
                                                                {"Free", free},
                                                                {"Chest.Wooden", woodenKind},
                                                                {"Chest.Free", ChestKind(free)}}}};
-            coins = Add<Gameplay::TalloSoftCurrencyManager>(root);
-            stones = Add<Gameplay::HardCurrencyManager>(root);
-            Add<Common::Managers::CanvasManager>(root);
-            Add<Common::GameUI::ToastManager>(root)->mainToasterTemplate =
+            coins = CoreTesting::AddManager<Gameplay::TalloSoftCurrencyManager>(root);
+            stones = CoreTesting::AddManager<Gameplay::HardCurrencyManager>(root);
+            CoreTesting::AddManager<Common::Managers::CanvasManager>(root);
+            CoreTesting::AddManager<Common::GameUI::ToastManager>(root)->mainToasterTemplate =
                 Engine::Resources::Load<Engine::Prefab>(Common::GameUI::ToasterTemplatePath);
-            chests = Add<Chests::ChestManager>(root);
+            chests = CoreTesting::AddManager<Chests::ChestManager>(root);
             chests->freeChest = withFreeChest ? free : nullptr;
             chests->queueResumeState = &Engine::Type::Of<HomeState>();
-            machine = Add<Common::Managers::StateMachineManager>(root);
-            home = Add<HomeState>(machine->gameObject());
-            Add<States::ClaimRewardsState>(machine->gameObject());
-            Add<States::WatchXAdsPopUpState>(machine->gameObject());
+            machine = CoreTesting::AddManager<Common::Managers::StateMachineManager>(root);
+            home = CoreTesting::AddManager<HomeState>(machine->gameObject());
+            CoreTesting::AddManager<States::ClaimRewardsState>(machine->gameObject());
+            CoreTesting::AddManager<States::WatchXAdsPopUpState>(machine->gameObject());
             machine->startingState = home;
         });
     }
     Common::Model::Settings& Settings() { return model->safeModel()->settings(); }
 
-    template <class T> static T* Add(Engine::GameObject* parent) {
-        return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
+    // The view templates of the screens and widgets the scene holds, as the game registers them.
+    static void RegisterViews() {
+        using Engine::Resources;
+        Resources::RegisterPrefab(Chests::ChestSlotTemplatePath, Chests::BuildChestSlotView);
+        Resources::RegisterPrefab(States::ChestInfoState::viewTemplate, States::BuildChestInfoStateView);
+        Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);
+        Resources::RegisterPrefab(States::ChestInfoState::lineTemplatePath, States::BuildChestInfoLineView);
+        Resources::RegisterPrefab(States::ClaimRewardsState::viewTemplate, States::BuildClaimRewardsStateView);
+        Resources::RegisterPrefab(States::ClaimRewardsState::rewardRowTemplate, States::BuildRewardRowView);
+        Resources::RegisterPrefab(States::ClaimRerollableChestState::viewTemplate,
+                                  States::BuildClaimRerollableChestStateView);
+        Resources::RegisterPrefab(Common::GameUI::ToasterTemplatePath, Common::GameUI::BuildToasterView);
+        Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
+        Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
+                                  States::BuildWatchXAdsPopUpPictureView);
     }
+
     static std::shared_ptr<Rewards::CurrencyRewardType>
     Kind(std::shared_ptr<Gameplay::CurrencyAsset> currency, const std::string& name) {
         auto kind = std::make_shared<Rewards::CurrencyRewardType>(name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,8 @@ TEST_F(FrameOrderTest, SlowFramesAreCappedAtTheMaximumDelta) {
 }
 
 // A system's phase may end another system (its owner destroyed with it): the one ended is not
-// called again, in that phase or later; a system added during a phase joins from the next one.
+// called again, in that phase or later; a system added during a phase joins from the next one,
+// even when it is made in the very place in memory where the ended one was.
 TEST_F(FrameOrderTest, ASystemEndedByAnotherInTheSamePhaseIsNotCalled) {
     struct Noted : FrameSystem {
         std::vector<std::string>* log;
@@ -196,31 +198,30 @@ TEST_F(FrameOrderTest, ASystemEndedByAnotherInTheSamePhaseIsNotCalled) {
         void Animate() override { log->push_back(name + ".Animate"); }
     };
     struct Ender : FrameSystem {
-        std::unique_ptr<Noted>* victim;
-        std::unique_ptr<Noted>* late;
+        std::optional<Noted>* slot;
         std::vector<std::string>* log;
+        bool ended = false;
         void BeginFrame() override {
-            if (*victim) {
-                Runtime::Current().RemoveSystem(victim->get());
-                victim->reset();
-                *late = std::make_unique<Noted>(*log, "late");
-                Runtime::Current().AddSystem(late->get());
+            if (!ended) {
+                ended = true;
+                Runtime::Current().RemoveSystem(&**slot);
+                slot->reset();
+                slot->emplace(*log, "late");
+                Runtime::Current().AddSystem(&**slot);
             }
         }
     };
     std::vector<std::string> log;
-    auto victim = std::make_unique<Noted>(log, "victim");
-    std::unique_ptr<Noted> late;
+    std::optional<Noted> slot(std::in_place, log, "victim");
     Ender ender;
-    ender.victim = &victim;
-    ender.late = &late;
+    ender.slot = &slot;
     ender.log = &log;
     Runtime::Current().AddSystem(&ender);
-    Runtime::Current().AddSystem(victim.get());
+    Runtime::Current().AddSystem(&*slot);
     test.Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"late.Animate"}));
     Runtime::Current().RemoveSystem(&ender);
-    Runtime::Current().RemoveSystem(late.get());
+    Runtime::Current().RemoveSystem(&*slot);
 }
 
 } // namespace

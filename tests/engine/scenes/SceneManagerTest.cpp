@@ -9,7 +9,7 @@
 
 using namespace Engine;
 
-namespace {
+namespace SceneManagerTests {
 
 std::vector<std::string> calls;
 
@@ -119,4 +119,4 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefusedWithAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Nowhere"));
 }
 
-} // namespace
+} // namespace SceneManagerTests

@@ -1,6 +1,5 @@
 #include "game/scenes/MainScene.h"
 
-#include "app/AppRunner.h"
 #include "core/connection/PlayerSession.h"
 #include "core/managers/ManagersContainer.h"
 #include "core/states/StateMachineManager.h"
@@ -13,65 +12,36 @@
 #include "tests/support/TestRuntime.h"
 #include "ui/widgets/IInterfaceSounds.h"
 
-#include <atomic>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 TEST(MainSceneTest, BuildsTheContainerInitialisesItsManagersAndCountsTheSession) {
     Testing::TempFolder data;
     Testing::TestRuntime test({.persistentPreferences = true, .dataFolder = data.path()});
+    Testing::LogCapture log;
     Game::RegisterGameContent();
     ASSERT_TRUE(Engine::SceneManager::LoadScene(Game::MainSceneName));
 
     auto* container = Engine::FindObjectOfType<Common::Managers::ManagersContainer>();
     ASSERT_TRUE(container);
-    std::vector<std::string> names;
-    for (auto* manager : container->GetManagers()) {
-        names.push_back(manager->GetType().FullName());
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
+    // The tree order is the one the managers' declared dependencies need: each comes after every
+    // service it needs.
+    const std::vector<Common::Managers::Manager*> managers = container->GetManagers();
+    ASSERT_GT(managers.size(), 1u);
+    for (size_t at = 0; at < managers.size(); ++at) {
+        for (const Engine::Type* dependency : managers[at]->GetDependencies()) {
+            const auto before = std::find_if(managers.begin(), managers.begin() + static_cast<long>(at),
+                                             [dependency](const Common::Managers::Manager* manager) {
+                                                 return dependency->IsInstance(manager);
+                                             });
+            EXPECT_NE(before, managers.begin() + static_cast<long>(at))
+                << managers[at]->GetType().FullName() << " needs " << dependency->FullName() << " before it";
+        }
     }
-    // The default head first (its declared dependencies need this order), then the game's services.
-    EXPECT_EQ(names, (std::vector<std::string>{"Common.Managers.ConnectionInfoManager",
-                                               "Common.Managers.StatsManager",
-                                               "Common.Managers.TranslationsManager",
-                                               "Common.Managers.LocalNotificationsManager",
-                                               "Common.Managers.RetentionNotificationsManager",
-                                               "Common.Managers.FeedbackManager",
-                                               "Common.Managers.CrosspromoManager",
-                                               "Common.Managers.TotalPlaytimeManager",
-                                               "Common.Managers.CanvasManager",
-                                               "Common.Managers.TapjoyManager",
-                                               "Common.Managers.StateMachineManager",
-                                               "Common.Managers.ErrorsTrackerManager",
-                                               "WebRequestManager",
-                                               "Common.Managers.NicknamesManager",
-                                               "Gameplay.ModelManager",
-                                               "DataAssetsManager",
-                                               "Common.Managers.IronSourceManager",
-                                               "Common.Managers.RewardedAdsManager",
-                                               "GameUI.ColorManager",
-                                               "Common.GameUI.ToastManager",
-                                               "Common.Managers.ScreenOrientationManager",
-                                               "Common.Managers.SoundsManager",
-                                               "Common.Audio.ClipsManager",
-                                               "Common.Audio.MixersManager",
-                                               "Gameplay.Audio.MixersManager",
-                                               "Common.Audio.MusicManager",
-                                               "Gameplay.Audio.MusicManager",
-                                               "AudioManager",
-                                               "ItemVInventory.ItemsManager",
-                                               "PlayerStandingManager",
-                                               "PlayerInfoManager",
-                                               "ArenaUnlockManager",
-                                               "UI.GemSpritesManager",
-                                               "MultiplayerManager",
-                                               "Gameplay.TalloSoftCurrencyManager",
-                                               "Gameplay.HardCurrencyManager",
-                                               "Chests.ChestManager",
-                                               "ItemVInventory.WeaponRarityManager",
-                                               "Rankings.RankingsManager",
-                                               "Inbox.InboxManager",
-                                               "Offers.OfferpackManager"}));
     EXPECT_EQ(Common::Utils::PlayerSession::GetSessionNo(), 1);
     EXPECT_TRUE(Common::Managers::Manager::Contains<Common::Managers::StateMachineManager>());
 }
@@ -105,25 +75,6 @@ TEST(MainSceneTest, EverySoundThatCodePlaysHasAGroupWithAClip) {
     EXPECT_TRUE(audio->IsAudioGroupPlaying("walk"));
     EXPECT_FALSE(audio->IsAudioGroupPlaying("glide")) << "the movement loops stop independently";
 }
-
-TEST(MainSceneTest, EachHeadlessRunOfTheGameRaisesTheSessionCounter) {
-    Testing::TempFolder data;
-    App::AppOptions options;
-    options.headless = true;
-    options.fast = true;
-    options.frames = 5;
-    options.dataDir = data.path();
-    std::atomic<bool> stop{false};
-    ASSERT_EQ(App::Run(options, stop), 0);
-    ASSERT_EQ(App::Run(options, stop), 0);
-
-    Engine::PreferenceStore store(data.path() / "preferences.sqlite");
-    EXPECT_EQ(store.GetInt(Common::Utils::PlayerSession::SESSION_NO_ID), 2);
-}
-
-} // namespace
-
-namespace {
 
 // Every screen below the state machine, and every tab below the menu, finds its view template, so
 // no push fails for a template the assembly forgot to register.

@@ -54,7 +54,7 @@ TEST(MatchContentTest, TheMainSceneCarriesTheArenasWeaponsAndPlayerCard) {
     ASSERT_TRUE(equipment->Equip(axe, 2));
     EXPECT_EQ(currentWeapon->Value(), axe->WeaponData().get());
     EXPECT_EQ(axe->WeaponData()->Stats()->GetFlatDamage(nullptr), axe->GetStrength(2));
-    EXPECT_EQ(axe->GetDescription(0), "+25% DAMAGE TO RED CRYSTALS40% SLOWER FALLING WHILE IN THE AIR"); // stats, skills and texts from data
+    EXPECT_EQ(axe->GetDescription(0), "+25% DAMAGE TO RED CRYSTALS\n40% SLOWER FALLING WHILE IN THE AIR"); // stats, skills and texts from data
 
     Bus::Instance().RaiseEvent<Events::ArenaSelectedEvent>(std::make_shared<Events::ArenaSelectedEvent>(arenas->at(1)),
                                                           nullptr, Bus::EventLifeTime::Scene);

@@ -13,6 +13,7 @@
 #include "gameplay/content/WeaponHitData.h"
 #include "gameplay/content/weapons/WeaponData.h"
 #include "gameplay/items/WeaponItemDefinition.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -39,8 +40,8 @@ std::shared_ptr<AudioClipsChanger> Changer(std::vector<Entry> entries) {
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](GameObject* container) {
-            audio = AudioTesting::AddManager<AudioManager>(container);
+        CoreTesting::LoadManagers([this](GameObject* container) {
+            audio = CoreTesting::AddManager<AudioManager>(container);
             music = AddGroup(true, {{"MenuMusic", menuMusic}, {"arenaTheme", arenaTheme}});
             effects = AddGroup(false, {{"weaponHit", hit},
                                        {"weaponSkill", skill},

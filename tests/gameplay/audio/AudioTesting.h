@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/managers/ManagersContainer.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "engine/scenes/SceneManager.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/SoundsManager.h"
+#include "tests/core/support/ManagersScene.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,27 +73,12 @@ inline Engine::AudioSource* AddGroup(AudioManager& audio, bool loops,
     return source;
 }
 
-template <class T> T* AddManager(Engine::GameObject* container) {
-    return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), container)->template AddComponent<T>();
-}
-
 // The sounds manager as the main scene sets it up: the application mixer and its master group.
 inline Common::Managers::SoundsManager* AddSoundsManager(Engine::GameObject* container) {
-    auto* sounds = AddManager<Common::Managers::SoundsManager>(container);
+    auto* sounds = CoreTesting::AddManager<Common::Managers::SoundsManager>(container);
     sounds->mixer = Engine::Resources::Load<Engine::AudioMixer>("Audio/Mixers/Mixer");
     sounds->masterMixerGroup = sounds->mixer->FindMatchingGroups("Master").front();
     return sounds;
-}
-
-// Loads a main scene whose managers container holds what `fill` adds; the managers are
-// initialised while the scene wakes.
-inline void BuildManagers(const std::function<void(Engine::GameObject* container)>& fill) {
-    Engine::SceneManager::RegisterScene("Main", -1, [&](Engine::Scene&) {
-        Engine::GameObject* object = Engine::GameObject::Create("Managers");
-        object->AddComponent<Common::Managers::ManagersContainer>();
-        fill(object);
-    });
-    Engine::SceneManager::LoadScene("Main", Engine::LoadSceneMode::Additive);
 }
 
 } // namespace AudioTesting

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "gameplay/audio/GameSound.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 ClipsManager* BuildClips(bool loadAllClipsOnInit) {
     ClipsManager* clips = nullptr;
-    AudioTesting::BuildManagers([&](GameObject* container) {
-        clips = AudioTesting::AddManager<ClipsManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        clips = CoreTesting::AddManager<ClipsManager>(container);
         clips->loadAllClipsOnInit = loadAllClipsOnInit;
     });
     return clips;

@@ -3,6 +3,7 @@
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
 #include "gameplay/audio/CommonMixersManager.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/widgets/IInterfaceSounds.h"
@@ -18,11 +19,11 @@ TEST(InterfaceSoundsTest, TheAudioManagerPlaysBuiltInClipsThroughTheInterfaceGro
     Common::Managers::SoundsManager* sounds = nullptr;
     AudioManager* audio = nullptr;
     Common::Audio::MixersManager* mixers = nullptr;
-    AudioTesting::BuildManagers([&](Engine::GameObject* container) {
+    CoreTesting::LoadManagers([&](Engine::GameObject* container) {
         sounds = AudioTesting::AddSoundsManager(container);
-        AudioTesting::AddManager<Common::Audio::ClipsManager>(container);
-        mixers = AudioTesting::AddManager<Common::Audio::MixersManager>(container);
-        audio = AudioTesting::AddManager<AudioManager>(container);
+        CoreTesting::AddManager<Common::Audio::ClipsManager>(container);
+        mixers = CoreTesting::AddManager<Common::Audio::MixersManager>(container);
+        audio = CoreTesting::AddManager<AudioManager>(container);
     });
     Common::GameUI::IInterfaceSounds* found = Common::GameUI::IInterfaceSounds::Find();
     ASSERT_EQ(found, static_cast<Common::GameUI::IInterfaceSounds*>(audio));

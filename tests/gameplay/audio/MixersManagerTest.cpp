@@ -4,6 +4,7 @@
 #include "gameplay/audio/CommonMixersManager.h"
 #include "gameplay/audio/GameplayMixersManager.h"
 #include "gameplay/audio/Sound.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -17,10 +18,10 @@ namespace {
 class MixersManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](GameObject* container) {
+        CoreTesting::LoadManagers([this](GameObject* container) {
             sounds = AudioTesting::AddSoundsManager(container);
-            common = AudioTesting::AddManager<Common::Audio::MixersManager>(container);
-            gameplay = AudioTesting::AddManager<Gameplay::Audio::MixersManager>(container);
+            common = CoreTesting::AddManager<Common::Audio::MixersManager>(container);
+            gameplay = CoreTesting::AddManager<Gameplay::Audio::MixersManager>(container);
         });
     }
 
@@ -93,9 +94,9 @@ TEST(MixersManagerMissingTest, WithoutTheMixerResourceThereAreNoGroups) {
     Testing::TestRuntime test(config);
     SoundsManager* sounds = nullptr;
     Gameplay::Audio::MixersManager* gameplay = nullptr;
-    AudioTesting::BuildManagers([&](GameObject* container) {
-        sounds = AudioTesting::AddManager<SoundsManager>(container);
-        gameplay = AudioTesting::AddManager<Gameplay::Audio::MixersManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        sounds = CoreTesting::AddManager<SoundsManager>(container);
+        gameplay = CoreTesting::AddManager<Gameplay::Audio::MixersManager>(container);
     });
     EXPECT_FALSE(gameplay->uiMixerGroup);
     EXPECT_FALSE(gameplay->musicMixerGroup);

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "gameplay/audio/CommonMusicManager.h"
 #include "gameplay/audio/GameplayMusicManager.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -18,7 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A music service with an audio source of its own on its object.
 template <class T> T* AddMusicService(GameObject* container, AudioSource*& source) {
-    T* service = AudioTesting::AddManager<T>(container);
+    T* service = CoreTesting::AddManager<T>(container);
     source = service->gameObject()->template AddComponent<AudioSource>();
     source->playOnAwake = false;
     return service;
@@ -27,7 +28,7 @@ template <class T> T* AddMusicService(GameObject* container, AudioSource*& sourc
 class FaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](GameObject* container) {
+        CoreTesting::LoadManagers([this](GameObject* container) {
             music = AddMusicService<Common::Audio::MusicManager>(container, source);
             source->clip = AudioTesting::Clip(60.0f, "bed");
             source->loop = true;
@@ -78,7 +79,7 @@ TEST_F(FaderTest, StopRampsDownFromThePreviousTargetAndStopsTheSourceAtSilence) 
 class PlaylistTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](GameObject* container) {
+        CoreTesting::LoadManagers([this](GameObject* container) {
             music = AddMusicService<Gameplay::Audio::MusicManager>(container, source);
             source->SetPitch(1.2f);
         });

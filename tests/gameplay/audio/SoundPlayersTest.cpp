@@ -4,6 +4,7 @@
 #include "gameplay/audio/AnimationSoundPlayer.h"
 #include "gameplay/audio/AnimatorSoundPlayer.h"
 #include "gameplay/audio/ClipsManager.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -19,9 +20,9 @@ namespace {
 class SoundPlayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([this](GameObject* container) {
+        CoreTesting::LoadManagers([this](GameObject* container) {
             sounds = AudioTesting::AddSoundsManager(container);
-            AudioTesting::AddManager<Common::Audio::ClipsManager>(container);
+            CoreTesting::AddManager<Common::Audio::ClipsManager>(container);
         });
     }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/transform/Transform.h"
 #include "gameplay/audio/Sound.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -23,7 +24,7 @@ namespace {
 class SoundsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers(
+        CoreTesting::LoadManagers(
             [this](GameObject* container) { sounds = AudioTesting::AddSoundsManager(container); });
     }
 
@@ -220,7 +221,7 @@ TEST(SoundsManagerStartTest, StoredSwitchDecidesWhetherTheGameStartsSilent) {
             PlayerPrefs::SetInt(SoundsManager::KEY_SOUND_ENABLED, *c.stored);
         }
         SoundsManager* sounds = nullptr;
-        AudioTesting::BuildManagers(
+        CoreTesting::LoadManagers(
             [&](GameObject* container) { sounds = AudioTesting::AddSoundsManager(container); });
         EXPECT_EQ(sounds->soundEnabled(), c.enabled) << "stored " << c.stored.value_or(-99);
         EXPECT_EQ(AudioListener::volume(), c.enabled ? 1.0f : 0.0f);
@@ -232,8 +233,8 @@ TEST(SoundsManagerStartTest, SourcesAlreadyOnItsObjectJoinThePoolAndAMissingMixe
     Testing::LogCapture log;
     AudioSource* existing = nullptr;
     SoundsManager* sounds = nullptr;
-    AudioTesting::BuildManagers([&](GameObject* container) {
-        sounds = AudioTesting::AddManager<SoundsManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        sounds = CoreTesting::AddManager<SoundsManager>(container);
         existing = sounds->gameObject()->AddComponent<AudioSource>();
     });
     EXPECT_TRUE(

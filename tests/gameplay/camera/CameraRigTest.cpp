@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace CameraRigTests {
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -137,4 +137,4 @@ TEST_F(CameraRigTest, DestroyingTheSpawnerRemovesTheLiveRig) {
     EXPECT_TRUE(Engine::FindObjectsOfType<CameraRig>().empty());
 }
 
-} // namespace
+} // namespace CameraRigTests

@@ -6,7 +6,7 @@
 #include "gameplay/items/AbstractUpgradeBehaviour.h"
 #include "gameplay/items/IUpgradeCurrency.h"
 #include "gameplay/items/ItemType.h"
-#include "tests/gameplay/support/FakeBackpack.h"
+#include "tests/gameplay/items/support/FakeBackpack.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "gameplay/content/JumpValues.h"
 #include "gameplay/movement/InAirState.h"
 #include "gameplay/movement/Movement.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -90,8 +91,8 @@ struct Arena {
     // `moreManagers` adds the services a test needs besides the sound service.
     explicit Arena(const std::function<void(Engine::GameObject* container)>& moreManagers = {}) {
         Engine::LayerMask::SetLayerName(EnvironmentLayer, "Environment");
-        AudioTesting::BuildManagers([&](Engine::GameObject* container) {
-            auto* audio = AudioTesting::AddManager<AudioManager>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            auto* audio = CoreTesting::AddManager<AudioManager>(container);
             AddGroup(audio, false, {"land", "jump"});
             AddGroup(audio, true, {"walk", "glide"});
             if (moreManagers) {

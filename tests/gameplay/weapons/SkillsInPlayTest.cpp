@@ -6,7 +6,7 @@
 #include "gameplay/weapons/SkillCatalogue.h"
 #include "gameplay/weapons/SpecialAttackTemplates.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

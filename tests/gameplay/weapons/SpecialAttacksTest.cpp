@@ -8,7 +8,7 @@
 #include "gameplay/weapons/OnCrystalDestroyedSkill.h"
 #include "gameplay/weapons/SpecialAttackEffect.h"
 #include "gameplay/weapons/WeaponGraphics.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "gameplay/weapons/WeaponSkill.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
 #include "services/translations/TranslationsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ protected:
                                        R"({"strings": {)" + texts + extraTexts +
                                            R"(}, "ints": {}, "floats": {}, "bools": {}})");
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
-        ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            ServicesTesting::AddManager<TranslationsManager>(root);
+        CoreTesting::LoadManagers([](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            CoreTesting::AddManager<TranslationsManager>(root);
         });
     }
     template <class T> static std::shared_ptr<T> Keyed(const std::string& key) {

@@ -12,6 +12,7 @@
 #include "gameplay/weapons/OnJumpSkill.h"
 #include "gameplay/weapons/SoftMulitplierSkill.h"
 #include "gameplay/weapons/WeaponSkillEffect.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -54,8 +55,8 @@ public:
 class WeaponSkillsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([](Engine::GameObject* container) {
-            auto* audio = AudioTesting::AddManager<AudioManager>(container);
+        CoreTesting::LoadManagers([](Engine::GameObject* container) {
+            auto* audio = CoreTesting::AddManager<AudioManager>(container);
             AudioTesting::AddGroup(*audio, false,
                                    {{"weaponSkill", AudioTesting::Clip(0.5f, "weaponSkill")},
                                     {"weaponSkillEnd", AudioTesting::Clip(0.5f, "weaponSkillEnd")}});

@@ -3,10 +3,11 @@
 #include "core/connection/PlayerId.h"
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/payloads/MultiplayerEvents.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "economy/currencies/HardCurrencyManager.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "gameplay/match/SummaryData.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/multiplayer/MultiplayerTesting.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +115,8 @@ TEST(MultiplayerManagerTest, TheStartOfAMatchReportsBothBalances) {
     Engine::PlayerPrefs::SetInt("sc.value", 40);
     Engine::PlayerPrefs::SetInt("hc.value", 3);
     CoordinatorScene scene(test, [](Engine::GameObject* container) {
-        MultiplayerTesting::AddNamed<Gameplay::TalloSoftCurrencyManager>(container);
-        MultiplayerTesting::AddNamed<Gameplay::HardCurrencyManager>(container);
+        CoreTesting::AddManager<Gameplay::TalloSoftCurrencyManager>(container);
+        CoreTesting::AddManager<Gameplay::HardCurrencyManager>(container);
     });
     std::shared_ptr<const Events::StartGameEvent> started;
     Bus::Instance().RegisterForEvent<Events::StartGameEvent>(

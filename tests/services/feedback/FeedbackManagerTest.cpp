@@ -2,7 +2,7 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/FormFactory.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
@@ -18,10 +18,10 @@ protected:
         auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            connection = ServicesTesting::AddManager<ConnectionInfoManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            connection = CoreTesting::AddManager<ConnectionInfoManager>(root);
             connection->gameName = "crystals";
-            feedback = ServicesTesting::AddManager<FeedbackManager>(root);
+            feedback = CoreTesting::AddManager<FeedbackManager>(root);
         });
     }
 

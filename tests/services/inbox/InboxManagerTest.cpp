@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "services/inbox/RankingMessageParser.h"
 #include "services/rankings/RankingsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,13 +42,13 @@ protected:
                        ? FakeHttpClient::Reply("OK")
                        : FakeHttpClient::Reply("", 404);
         });
-        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
                 "crystals";
-            ServicesTesting::AddManager<WebRequestManager>(container);
-            auto* rankings = ServicesTesting::AddManager<Rankings::RankingsManager>(container);
+            CoreTesting::AddManager<WebRequestManager>(container);
+            auto* rankings = CoreTesting::AddManager<Rankings::RankingsManager>(container);
             rankings->availableRewards = {{{std::make_shared<Rewards::RewardData>()}}};
-            inbox = ServicesTesting::AddManager<InboxManager>(container);
+            inbox = CoreTesting::AddManager<InboxManager>(container);
             recorder = std::make_shared<RecordingParser>("recorder");
             recorder->requiredMessagePrefix = "note";
             results = std::make_shared<RankingMessageParser>("results");

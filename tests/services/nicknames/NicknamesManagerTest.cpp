@@ -5,7 +5,7 @@
 #include "economy/playerinfo/INicknameHolder.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/FakeGameServer.h" // PumpUntil
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TestRuntime.h"
@@ -38,14 +38,14 @@ protected:
 // One device talking to the server.
 struct Device {
     Device(const Testing::LocalGameServer& server, const std::string& id) : test(Config(server, id)) {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName =
                 "crystalarena";
-            ServicesTesting::AddManager<WebRequestManager>(container);
-            nicknames = ServicesTesting::AddManager<NicknamesManager>(container);
-            holder = ServicesTesting::AddManager<NicknameHolder>(container);
-            ServicesTesting::AddManager<PlayerStandingManager>(container);
-            ServicesTesting::AddManager<PlayerInfoManager>(container);
+            CoreTesting::AddManager<WebRequestManager>(container);
+            nicknames = CoreTesting::AddManager<NicknamesManager>(container);
+            holder = CoreTesting::AddManager<NicknameHolder>(container);
+            CoreTesting::AddManager<PlayerStandingManager>(container);
+            CoreTesting::AddManager<PlayerInfoManager>(container);
         });
     }
     static Engine::RuntimeConfig Config(const Testing::LocalGameServer& server, const std::string& id) {

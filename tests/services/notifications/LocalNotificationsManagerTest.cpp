@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "services/notifications/iOSNotificationsProvider.h"
 #include "services/stats/StatsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +35,9 @@ class LocalNotificationsManagerTest : public ::testing::Test {
 protected:
     // A start of the two services; `provider` replaces the game's when given.
     void Start(std::unique_ptr<ILocalNotificationsProvider> provider = nullptr) {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            stats = ServicesTesting::AddManager<StatsManager>(root);
-            notifications = ServicesTesting::AddManager<LocalNotificationsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            stats = CoreTesting::AddManager<StatsManager>(root);
+            notifications = CoreTesting::AddManager<LocalNotificationsManager>(root);
             if (provider) {
                 notifications->SetProvider(std::move(provider));
             }

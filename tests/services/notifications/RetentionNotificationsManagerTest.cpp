@@ -4,7 +4,7 @@
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RandNotificationManager.h"
 #include "services/stats/StatsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -102,11 +102,11 @@ template <class Retention = RetentionNotificationsManager> struct ReminderStart 
     ReminderStart(const std::filesystem::path& folder, const std::string& opened,
                   const std::map<int, std::string>& texts = allTexts)
         : test({.persistentPreferences = !folder.empty(), .dataFolder = folder}) {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            stats = ServicesTesting::AddManager<StatsManager>(root);
-            auto* notifications = ServicesTesting::AddManager<LocalNotificationsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            stats = CoreTesting::AddManager<StatsManager>(root);
+            auto* notifications = CoreTesting::AddManager<LocalNotificationsManager>(root);
             notifications->SetProvider(std::make_unique<ReminderProvider>(calls, opened));
-            retention = ServicesTesting::AddManager<Retention>(root);
+            retention = CoreTesting::AddManager<Retention>(root);
         });
         for (const auto& [days, text] : texts) {
             retention->SetTextForRetentionNotification(days, text);

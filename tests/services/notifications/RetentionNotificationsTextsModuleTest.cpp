@@ -3,7 +3,7 @@
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/StatsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/SettingsModuleTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -16,10 +16,10 @@ namespace {
 TEST(RetentionNotificationsTextsModuleTest, ADownloadHandsTheTextsToTheRetentionService) {
     Testing::TestRuntime test;
     RetentionNotificationsManager* retention = nullptr;
-    ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-        ServicesTesting::AddManager<StatsManager>(root);
-        ServicesTesting::AddManager<LocalNotificationsManager>(root);
-        retention = ServicesTesting::AddManager<RetentionNotificationsManager>(root);
+    CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+        CoreTesting::AddManager<StatsManager>(root);
+        CoreTesting::AddManager<LocalNotificationsManager>(root);
+        retention = CoreTesting::AddManager<RetentionNotificationsManager>(root);
     });
     Testing::ModuleHarness<RetentionNotificationsTextsModule> harness;
     harness.settings.SetString("localnotification.retention.1day", "See you tomorrow");
@@ -37,7 +37,7 @@ TEST(RetentionNotificationsTextsModuleTest, ADownloadHandsTheTextsToTheRetention
 
 TEST(RetentionNotificationsTextsModuleTest, WithoutARetentionServiceADownloadDoesNothing) {
     Testing::TestRuntime test;
-    ServicesTesting::BuildManagers([](Engine::GameObject*) {});
+    CoreTesting::LoadManagers([](Engine::GameObject*) {});
     Testing::ModuleHarness<RetentionNotificationsTextsModule> harness;
     EXPECT_NO_THROW(harness.module.OnModelDownloaded());
 }

@@ -3,7 +3,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/services/support/TestModelManager.h"
 #include "tests/support/SettingsModuleTesting.h"
@@ -122,9 +122,9 @@ TEST(PolicyPopupModuleStartTest, TheStartIsAllowedOnceTheSettingsModelCountsAsDo
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime(data.path());
     ServicesTesting::TestModelManager* model = nullptr;
-    ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-        ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root);
-        model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
+    CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+        CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root);
+        model = CoreTesting::AddManager<ServicesTesting::TestModelManager>(root);
     });
     EXPECT_FALSE(PolicyPopupModule::AllowToStart());
     model->ModelDownloaded();

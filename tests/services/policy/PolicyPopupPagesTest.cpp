@@ -15,7 +15,7 @@
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/PrivacyPolicyButton.h"
 #include "services/policy/views/PolicyPopupView.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/support/TempFolder.h"
 
@@ -35,13 +35,13 @@ class PolicyPagesTest : public ::testing::Test {
 protected:
     PolicyPagesTest() {
         Engine::Resources::RegisterPrefab(States::PolicyPopupState::viewTemplate, States::BuildPolicyPopupView);
-        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystals";
-            ServicesTesting::AddManager<WebRequestManager>(container);
-            ServicesTesting::AddManager<Common::Managers::CanvasManager>(container)->mainCanvas =
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystals";
+            CoreTesting::AddManager<WebRequestManager>(container);
+            CoreTesting::AddManager<Common::Managers::CanvasManager>(container)->mainCanvas =
                 Common::Managers::CanvasManager::CreateDefaultCanvas();
-            machine = ServicesTesting::AddManager<Common::Managers::StateMachineManager>(container);
-            popup = ServicesTesting::AddManager<States::PolicyPopupState>(machine->gameObject());
+            machine = CoreTesting::AddManager<Common::Managers::StateMachineManager>(container);
+            popup = CoreTesting::AddManager<States::PolicyPopupState>(machine->gameObject());
         });
         runtime.test.Frame();
     }

@@ -18,8 +18,8 @@
 #include "services/rankings/GlobalArenaScoringRequirement.h"
 #include "services/rankings/ScoringRequirements.h"
 #include "services/rankings/ScoringRequirementsModule.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/rankings/support/RecordingRanking.h"
-#include "tests/services/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/support/ModuleModelManager.h"
 #include "tests/support/TestRuntime.h"
@@ -44,14 +44,14 @@ class ScoringRequirementTest : public ::testing::Test {
 protected:
     ScoringRequirementTest() {
         Engine::PlayerPrefs::SetInt(PlayerStandingManager::TrophiesKey, 120);
-        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            model = ServicesTesting::AddManager<PointsModelManager>(container);
-            ServicesTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            model = CoreTesting::AddManager<PointsModelManager>(container);
+            CoreTesting::AddManager<DataAssetsManager>(container)->AssetCategories = {
                 {ArenaConfig::CategoryName, {{"Meadow", Arena("Meadow")}, {"Desert", Arena("Desert")},
                                              {"Glacier", Arena("Glacier")}}}};
-            ServicesTesting::AddManager<PlayerStandingManager>(container);
-            players = ServicesTesting::AddManager<PlayerInfoManager>(container);
-            ServicesTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
+            CoreTesting::AddManager<PlayerStandingManager>(container);
+            players = CoreTesting::AddManager<PlayerInfoManager>(container);
+            CoreTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
         });
     }
     static std::shared_ptr<ArenaConfig> Arena(const std::string& name) {

@@ -3,7 +3,7 @@
 #include "core/connection/ConnectionInfoManager.h"
 #include "engine/log/Log.h"
 #include "services/stats/StatsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
@@ -22,10 +22,10 @@ protected:
         auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root);
-            stats = ServicesTesting::AddManager<StatsManager>(root);
-            tracker = ServicesTesting::AddManager<ErrorsTrackerManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root);
+            stats = CoreTesting::AddManager<StatsManager>(root);
+            tracker = CoreTesting::AddManager<ErrorsTrackerManager>(root);
         });
     }
     void TearDown() override { Engine::Log::SetTerminalOutput(true); }

@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "services/stats/FPSStatReporter.h"
 #include "services/stats/IStatsPayloadNames.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
@@ -68,9 +68,9 @@ protected:
         auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
-            stats = ServicesTesting::AddManager<StatsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
+            stats = CoreTesting::AddManager<StatsManager>(root);
         });
     }
 

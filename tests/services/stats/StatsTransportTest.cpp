@@ -6,7 +6,7 @@
 #include "services/stats/Stats.h"
 #include "services/stats/StatsManager.h"
 #include "services/stats/orvcommon/Stats.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/FakeHttpClient.h"
 #include "tests/support/TestRuntime.h"
 
@@ -23,9 +23,9 @@ struct Start {
         auto client = std::make_unique<Testing::FakeHttpClient>();
         http = client.get();
         test.runtime().SetHttpClient(std::move(client));
-        ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
-            ServicesTesting::AddManager<StatsManager>(root);
+        CoreTesting::LoadManagers([](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
+            CoreTesting::AddManager<StatsManager>(root);
         });
     }
     // The paths asked for so far, after the base address.

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslationsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +39,9 @@ protected:
         runtime->http->SetHandler(AnswerByLanguage);
         runtime->http->SetReply("http://translations.test/Polish",
                                 Testing::FakeHttpClient::Reply(R"({"menu.title": "Menu główne"})"));
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            translations = ServicesTesting::AddManager<TranslationsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            translations = CoreTesting::AddManager<TranslationsManager>(root);
         });
         runtime->test.Frames(3); // English has no document: that download never finishes
     }

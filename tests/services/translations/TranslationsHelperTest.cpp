@@ -2,7 +2,7 @@
 
 #include "core/connection/ConnectionInfoManager.h"
 #include "services/translations/TranslationsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 #include "tests/support/TestRuntime.h"
 
@@ -24,9 +24,9 @@ protected:
             R"({"strings": {"tip.0": "FIRST", "tip.1": "SECOND", "tip.3": "AFTER A GAP", "hole.1": "ONE",
                 "blank.0": "X", "blank.1": ""}, "ints": {}, "floats": {}, "bools": {}})");
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
-        ServicesTesting::BuildManagers([](Engine::GameObject* root) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
-            ServicesTesting::AddManager<Common::Managers::TranslationsManager>(root);
+        CoreTesting::LoadManagers([](Engine::GameObject* root) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(root)->gameName = "crystals";
+            CoreTesting::AddManager<Common::Managers::TranslationsManager>(root);
         });
     }
 

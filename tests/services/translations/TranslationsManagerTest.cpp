@@ -4,7 +4,7 @@
 #include "core/model/TwoStepsModelDownloader.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Time.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ protected:
         runtime = std::make_unique<ServicesTesting::ServicesRuntime>(data.path());
     }
     void StartManager() {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
-            translations = ServicesTesting::AddManager<TranslationsManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root)->gameName = "crystals";
+            translations = CoreTesting::AddManager<TranslationsManager>(root);
         });
     }
 

@@ -13,7 +13,7 @@ using Testing::PumpRoomsUntil;
 using Testing::RoomRecorder;
 using Tools::Rooms::RawEnetPeer;
 
-namespace {
+namespace RoomServerTests {
 
 struct Player {
     RoomClient client;
@@ -88,7 +88,6 @@ protected:
     Testing::TestRuntime runtime;
 };
 
-} // namespace
 
 TEST_F(RoomServerTest, MalformedMessagesAreDroppedAndCountedWhileOtherRoomsPlayOn) {
     auto ann = Ready("Ann");
@@ -297,3 +296,5 @@ TEST(RoomServerPassTest, OnePassTakesInEveryConnectionWaiting) {
     }));
     EXPECT_LE(passes, 2) << "every acknowledgement waiting is taken in at once";
 }
+
+} // namespace RoomServerTests

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/colors/ColorController.h"
 
@@ -24,8 +24,8 @@ class ColorManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unlisted->SetColor(grey);
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            colors = ServicesTesting::AddManager<ColorManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            colors = CoreTesting::AddManager<ColorManager>(root);
             colors->colorsRepeaters = {{ready, green}, {accent, red}};
             colors->namedColors = {{"accent", blue}, {"text.dim", grey}};
             colors->patternRepeaters = {{stripesRepeater, stripes}};

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,6 @@ public:
     void FinishState() override {}
 };
 
-template <class T> T* Add(Engine::GameObject* parent) {
-    return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
-}
-
 // A main scene of a canvas and a state machine whose first screen is Home; `fill` adds the
 // services (below the container) and the popups (below the state machine).
 inline Common::Managers::StateMachineManager*
@@ -35,9 +32,9 @@ LoadPopups(const std::function<void(Engine::GameObject* managers, Engine::GameOb
     CoreTesting::BuildScene([&] {
         Engine::GameObject* root = Engine::GameObject::Create("Managers");
         root->AddComponent<Common::Managers::ManagersContainer>();
-        Add<Common::Managers::CanvasManager>(root);
-        machine = Add<Common::Managers::StateMachineManager>(root);
-        machine->startingState = Add<Home>(machine->gameObject());
+        CoreTesting::AddManager<Common::Managers::CanvasManager>(root);
+        machine = CoreTesting::AddManager<Common::Managers::StateMachineManager>(root);
+        machine->startingState = CoreTesting::AddManager<Home>(machine->gameObject());
         fill(root, machine->gameObject());
     });
     return machine;

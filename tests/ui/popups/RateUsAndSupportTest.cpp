@@ -9,6 +9,7 @@
 #include "engine/transform/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/ModuleModelManager.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
@@ -28,9 +29,9 @@ protected:
         Engine::Resources::RegisterPrefab(RateUsState::viewTemplate, Common::GameUI::BuildRateUsStateView);
         Engine::Resources::RegisterPrefab(SupportState::viewTemplate, Common::GameUI::BuildSupportStateView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject* managers, Engine::GameObject* states) {
-            PopupsTesting::Add<Testing::ModuleModelManager<Common::Managers::TimeBasedRateUsReminderModule>>(managers);
-            PopupsTesting::Add<RateUsState>(states);
-            support = PopupsTesting::Add<SupportState>(states);
+            CoreTesting::AddManager<Testing::ModuleModelManager<Common::Managers::TimeBasedRateUsReminderModule>>(managers);
+            CoreTesting::AddManager<RateUsState>(states);
+            support = CoreTesting::AddManager<SupportState>(states);
         });
         test.Frame();
         machine->PushState<RateUsState>();

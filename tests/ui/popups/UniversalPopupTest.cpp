@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 #include "ui/popups/DefaultUniversalPopup.h"
@@ -28,7 +29,7 @@ protected:
         Engine::Resources::RegisterPrefab(States::GenericPopupTemplatePath, States::BuildGenericPopupView);
         Engine::Resources::RegisterPrefab(States::GenericAdPopupTemplatePath, States::BuildGenericAdPopupView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject*, Engine::GameObject* states) {
-            popup = PopupsTesting::Add<UniversalPopupState>(states);
+            popup = CoreTesting::AddManager<UniversalPopupState>(states);
             popup->availablePopups = {Engine::Resources::Load<Engine::Prefab>(States::GenericPopupTemplatePath),
                                       Engine::Resources::Load<Engine::Prefab>(States::GenericAdPopupTemplatePath)};
         });

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/toasts/Toast.h"
 #include "ui/toasts/views/ToasterView.h"
@@ -35,10 +35,10 @@ struct Change {
 class ToastManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            canvases = ServicesTesting::AddManager<Common::Managers::CanvasManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            canvases = CoreTesting::AddManager<Common::Managers::CanvasManager>(root);
             canvases->mainCanvas = Common::Managers::CanvasManager::CreateDefaultCanvas();
-            toasts = ServicesTesting::AddManager<ToastManager>(root);
+            toasts = CoreTesting::AddManager<ToastManager>(root);
             toasts->mainToasterTemplate =
                 std::make_shared<Engine::Prefab>("Toaster", Common::GameUI::BuildToasterView);
         });
@@ -154,8 +154,8 @@ TEST(ToastManagerWithoutTemplateTest, ShowsNothingAndRaisesNoError) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
     ToastManager* toasts = nullptr;
-    ServicesTesting::BuildManagers(
-        [&](Engine::GameObject* root) { toasts = ServicesTesting::AddManager<ToastManager>(root); });
+    CoreTesting::LoadManagers(
+        [&](Engine::GameObject* root) { toasts = CoreTesting::AddManager<ToastManager>(root); });
     toasts->ShowToast("nobody sees this");
     toasts->HideNotificationImmediately();
     test.Frames(200, Step);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/UIBoxes.h"
 #include "tests/ui/widgets/WidgetsScene.h"
 #include "ui/colors/ColorController.h"
@@ -25,8 +26,8 @@ using Common::GameUI::ImageWithTextDisplay;
 TEST(ImageWithTextDisplayTest, AnEmptyTextHidesTheLabelAndNamedColoursReachBothParts) {
     Testing::TestRuntime test;
     auto gold = std::make_shared<GameUI::ColorRepeater>("gold");
-    ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-        ServicesTesting::AddManager<GameUI::ColorManager>(root)->colorsRepeaters = {{gold, {1, 0.8f, 0, 1}}};
+    CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+        CoreTesting::AddManager<GameUI::ColorManager>(root)->colorsRepeaters = {{gold, {1, 0.8f, 0, 1}}};
     });
     Engine::GameObject* row = Engine::CreateUIObject("Row");
     auto* display = row->AddComponent<ImageWithTextDisplay>();

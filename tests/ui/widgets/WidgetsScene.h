@@ -7,7 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/widgets/IInterfaceSounds.h"
 
@@ -35,8 +35,8 @@ protected:
 class WidgetsTest : public ::testing::Test {
 protected:
     WidgetsTest() {
-        ServicesTesting::BuildManagers(
-            [&](Engine::GameObject* root) { sounds = ServicesTesting::AddManager<RecordedSounds>(root); });
+        CoreTesting::LoadManagers(
+            [&](Engine::GameObject* root) { sounds = CoreTesting::AddManager<RecordedSounds>(root); });
         auto* events = Engine::GameObject::Create("EventSystem");
         events->AddComponent<Engine::EventSystem>();
         events->AddComponent<Engine::StandaloneInputModule>();

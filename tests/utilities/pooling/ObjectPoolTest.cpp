@@ -1,6 +1,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/Asset.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "utilities/pooling/ObjectPoolInventory.h"
 #include "utilities/pooling/ObjectPoolItem.h"
@@ -49,8 +49,8 @@ protected:
     // A pool manager under a managers container, with an inventory of `list` on its own object.
     ObjectPoolManager* BuildPool(std::vector<ObjectPoolDataItem> layout) {
         ObjectPoolManager* pool = nullptr;
-        ServicesTesting::BuildManagers([&](GameObject* container) {
-            pool = ServicesTesting::AddManager<ObjectPoolManager>(container);
+        CoreTesting::LoadManagers([&](GameObject* container) {
+            pool = CoreTesting::AddManager<ObjectPoolManager>(container);
             pool->items = std::move(layout);
             pool->gameObject()->AddComponent<ObjectPoolInventory>()->inventoryList = list;
         });
@@ -148,10 +148,10 @@ TEST_F(ObjectPoolTest, CopiesKeepThePoolItemTheirTemplateBrings) {
 TEST_F(ObjectPoolTest, ManagerUsesTheInventorySetInTheScene) {
     list->AddItem(Item(5, "Bomb"));
     ObjectPoolManager* pool = nullptr;
-    ServicesTesting::BuildManagers([&](GameObject* container) {
+    CoreTesting::LoadManagers([&](GameObject* container) {
         auto* elsewhere = GameObject::Create("Inventory")->AddComponent<ObjectPoolInventory>();
         elsewhere->inventoryList = list;
-        pool = ServicesTesting::AddManager<ObjectPoolManager>(container);
+        pool = CoreTesting::AddManager<ObjectPoolManager>(container);
         pool->inventory = elsewhere;
         pool->items = {{.id = 5, .maxObjectsToSpawn = 1}};
     });
@@ -160,8 +160,8 @@ TEST_F(ObjectPoolTest, ManagerUsesTheInventorySetInTheScene) {
 
 TEST_F(ObjectPoolTest, ManagerWithoutInventoryFailsItsStart) {
     ObjectPoolManager* pool = nullptr;
-    ServicesTesting::BuildManagers([&](GameObject* container) {
-        pool = ServicesTesting::AddManager<ObjectPoolManager>(container);
+    CoreTesting::LoadManagers([&](GameObject* container) {
+        pool = CoreTesting::AddManager<ObjectPoolManager>(container);
         pool->items = {{.id = 1, .maxObjectsToSpawn = 1}};
     });
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Add ObjectPoolInventory to this Manager!"));

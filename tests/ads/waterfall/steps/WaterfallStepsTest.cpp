@@ -8,9 +8,9 @@
 #include "ads/waterfall/steps/TapjoyAdWaterfallStep.h"
 #include "ads/waterfall/steps/WaterfallStepIdentifier.h"
 #include "core/connection/ConnectionInfoManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/ads/support/AdsModelManager.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/services/support/ServicesRuntime.h"
-#include "tests/services/support/TestModelManager.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -58,11 +58,11 @@ public:
 class WaterfallStepsTest : public ::testing::Test {
 protected:
     WaterfallStepsTest() {
-        ServicesTesting::BuildManagers([&](Engine::GameObject* root) {
-            ServicesTesting::AddManager<ConnectionInfoManager>(root);
-            model = ServicesTesting::AddManager<ServicesTesting::TestModelManager>(root);
-            ironSource = ServicesTesting::AddManager<IronSourceManager>(root);
-            tapjoy = ServicesTesting::AddManager<TapjoyManager>(root);
+        CoreTesting::LoadManagers([&](Engine::GameObject* root) {
+            CoreTesting::AddManager<ConnectionInfoManager>(root);
+            model = CoreTesting::AddManager<AdsTesting::AdsModelManager>(root);
+            ironSource = CoreTesting::AddManager<IronSourceManager>(root);
+            tapjoy = CoreTesting::AddManager<TapjoyManager>(root);
         });
         auto scriptedMediation = std::make_unique<ScriptedMediation>();
         mediation = scriptedMediation.get();
@@ -80,7 +80,7 @@ protected:
 
     Testing::TempFolder data;
     ServicesTesting::ServicesRuntime runtime{data.path()};
-    ServicesTesting::TestModelManager* model = nullptr;
+    AdsTesting::AdsModelManager* model = nullptr;
     IronSourceManager* ironSource = nullptr;
     TapjoyManager* tapjoy = nullptr;
     ScriptedMediation* mediation = nullptr;

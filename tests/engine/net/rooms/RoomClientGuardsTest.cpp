@@ -7,13 +7,12 @@
 
 using namespace Engine::Rooms;
 
-namespace {
+namespace RoomClientGuardsTests {
 
 std::vector<std::uint8_t> Bytes(const ServerMessage& message) {
     return *Encode(message);
 }
 
-} // namespace
 
 // A server that sends what no room server would: each message that makes no sense is dropped and
 // counted, reaches no listener, and the client goes on with the sound ones.
@@ -88,3 +87,5 @@ TEST(RoomClientGuards, MessagesThatMakeNoSenseAreDroppedAndCounted) {
     EXPECT_EQ(recorder.lines(),
               (std::vector<std::string>{"connected", "ready", "joined 2", "event 2 from 1: 01"}));
 }
+
+} // namespace RoomClientGuardsTests

@@ -1,19 +1,20 @@
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/MatchEvents.h"
+#include "core/events/values/EventPropagator.h"
 #include "core/events/values/FloatValue.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "core/events/values/EventPropagator.h"
-#include "gameplay/content/Gem.h"
 #include "gameplay/audio/AudioManager.h"
+#include "gameplay/content/Gem.h"
 #include "gameplay/match/hud/ComboScoreDisplay.h"
 #include "gameplay/match/hud/DiffScoreDisplay.h"
 #include "gameplay/match/hud/GameplayMessagesDisplay.h"
 #include "gameplay/match/hud/HitMarker.h"
 #include "gameplay/match/hud/TimeDisplay.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/audio/AudioTesting.h"
 #include "tests/support/TestRuntime.h"
 
@@ -46,8 +47,8 @@ std::shared_ptr<Engine::AnimatorController> MessageAnimation() {
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioTesting::BuildManagers([](GameObject* container) {
-            auto* audio = AudioTesting::AddManager<AudioManager>(container);
+        CoreTesting::LoadManagers([](GameObject* container) {
+            auto* audio = CoreTesting::AddManager<AudioManager>(container);
             AudioTesting::AddGroup(*audio, false, {{"hurryUp", AudioTesting::Clip(1, "hurryUp")}});
         });
         recorder = AudioTesting::InstallRecorder();

@@ -6,7 +6,7 @@
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
 #include "services/rankings/RankingsManager.h"
-#include "tests/services/support/ManagersScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <functional>
@@ -38,13 +38,13 @@ public:
         if (options.prepare) {
             options.prepare(test);
         }
-        ServicesTesting::BuildManagers([&](Engine::GameObject* container) {
-            ServicesTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
-            ServicesTesting::AddManager<WebRequestManager>(container);
-            standing = ServicesTesting::AddManager<PlayerStandingManager>(container);
-            players = ServicesTesting::AddManager<PlayerInfoManager>(container);
-            ServicesTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
-            rankings = ServicesTesting::AddManager<Rankings::RankingsManager>(container);
+        CoreTesting::LoadManagers([&](Engine::GameObject* container) {
+            CoreTesting::AddManager<Common::Managers::ConnectionInfoManager>(container)->gameName = "crystalarena";
+            CoreTesting::AddManager<WebRequestManager>(container);
+            standing = CoreTesting::AddManager<PlayerStandingManager>(container);
+            players = CoreTesting::AddManager<PlayerInfoManager>(container);
+            CoreTesting::AddManager<ArenaUnlockManager>(container)->arenasToUnlock = {{0, 0}, {1, 100}, {2, 300}};
+            rankings = CoreTesting::AddManager<Rankings::RankingsManager>(container);
             rankings->dailyRanking = {"ranking.daily", "DAILY", false, DailyController};
             rankings->globalRanking = {"ranking.global", "GLOBAL", true, GlobalController};
             if (options.configure) {

@@ -1,5 +1,7 @@
 #include "economy/arenas/ArenaCatalogue.h"
 #include "economy/items/ItemCatalogue.h"
+#include "economy/items/RarityCatalogue.h"
+#include "economy/items/WeaponRarity.h"
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/content/ContentTypes.h"
 #include "game/MatchAssets.h"
@@ -9,6 +11,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -16,7 +19,8 @@ namespace {
 // The game's own content files read without a single warning or error: four arenas or more, each
 // with its picture and clips, and the weapon catalogue with a shard for every weapon, its skills
 // finding the match's shared assets, the special attacks' templates as in the game, and each
-// weapon naming a model and a hit effect of the game's weapon models (registered as in the game).
+// weapon naming a model and a hit effect of the game's weapon models (registered as in the game),
+// and every weapon in one of the rarities.
 TEST(ShippedContentTest, ReadsWithoutAWarning) {
     Testing::TestRuntime test;
     Testing::LogCapture log;
@@ -27,6 +31,13 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
     ContentTypes types = ContentTypes::Load();
     ArenaCatalogue arenas = ArenaCatalogue::Load(types, nullptr);
     ItemVInventory::ItemCatalogue items = ItemVInventory::ItemCatalogue::Load(types, nullptr, shared);
+    std::vector<std::string> weaponIds;
+    for (const auto& item : items.items) {
+        if (item.id.find("_shard") == std::string::npos) {
+            weaponIds.push_back(item.id);
+        }
+    }
+    const auto rarities = ItemVInventory::RarityCatalogue::Load();
 
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty()) << log.Texts(Engine::LogLevel::Error).front();
     EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty()) << log.Texts(Engine::LogLevel::Warning).front();
@@ -58,6 +69,16 @@ TEST(ShippedContentTest, ReadsWithoutAWarning) {
         }
     }
     EXPECT_GE(weapons, 4u);
+    for (const auto& weapon : weaponIds) {
+        EXPECT_TRUE(std::any_of(rarities.groups.begin(), rarities.groups.end(), [&](const auto& group) {
+            return std::find(group.weaponStrings.begin(), group.weaponStrings.end(), weapon) != group.weaponStrings.end();
+        })) << weapon << " has no rarity";
+    }
+    for (const auto& group : rarities.groups) {
+        for (const auto& weapon : group.weaponStrings) {
+            EXPECT_TRUE(ids.contains(weapon)) << group.weaponRarity->GetName() << " lists " << weapon;
+        }
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "services/policy/PolicyPopupModule.h"
-#include "tests/core/screens/ScreensScene.h"
+#include "tests/game/scenes/ScreensScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/ui/popups/PopupsScene.h"
 
@@ -32,9 +33,9 @@ protected:
     ChangeNicknameTest() {
         Engine::Resources::RegisterPrefab(ChangeNicknameState::viewTemplate, MainMenu::BuildChangeNicknameStateView);
         machine = PopupsTesting::LoadPopups([&](Engine::GameObject* managers, Engine::GameObject* states) {
-            nicknames = PopupsTesting::Add<Nicknames>(managers);
-            PopupsTesting::Add<PlayerInfoManager>(managers);
-            popup = PopupsTesting::Add<ChangeNicknameState>(states);
+            nicknames = CoreTesting::AddManager<Nicknames>(managers);
+            CoreTesting::AddManager<PlayerInfoManager>(managers);
+            popup = CoreTesting::AddManager<ChangeNicknameState>(states);
         });
         test.Frame();
         machine->PushState<ChangeNicknameState>();

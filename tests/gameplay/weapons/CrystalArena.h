@@ -41,6 +41,7 @@
 #include "gameplay/movement/ColliderTriggerFasade.h"
 #include "gameplay/movement/WeaponController.h"
 #include "gameplay/weapons/AttackAnimation.h"
+#include "tests/core/support/ManagersScene.h"
 #include "tests/gameplay/movement/MovementTesting.h"
 
 #include <memory>
@@ -181,7 +182,7 @@ struct Arena {
     // The gem picture table of the main scene.
     UI::GemSpritesManager* sprites = nullptr;
     MovementTesting::Arena world{[this](Engine::GameObject* container) {
-        sprites = AudioTesting::AddManager<UI::GemSpritesManager>(container);
+        sprites = CoreTesting::AddManager<UI::GemSpritesManager>(container);
         sprites->SpriteMappers = pictures;
     }};
     std::shared_ptr<ReferenceValue> playerReference = std::make_shared<ReferenceValue>("Player");

@@ -1,4 +1,4 @@
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace ScoringTests {
+
 using CrystalTesting::Arena;
 using Engine::Vector3;
-
-namespace {
 
 // One crystal after another is put in front of the player, who swings at it until it breaks and
 // its gems have been collected. Answers what happened, one line per crystal and per gem.
@@ -96,4 +96,4 @@ TEST(Scoring, AMatchOfCrystalsIsAFunctionOfTheSeed) {
     EXPECT_NE(all.find("Chip"), std::string::npos) << all;
 }
 
-} // namespace
+} // namespace ScoringTests

@@ -2,7 +2,7 @@
 #include "gameplay/content/WeaponHitData.h"
 #include "gameplay/content/weapons/WeaponStatGemProbability.h"
 #include "gameplay/content/weapons/WeaponStatGemValue.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+namespace SystemsTests {
+
 using CrystalTesting::Arena;
 using CrystalTesting::Bus;
 using CrystalTesting::Content;
 using Engine::Vector3;
 using Systems::CrystalDieSystem;
 using Systems::SystemInitializer;
-
-namespace {
 
 class Probe : public Systems::System {};
 
@@ -305,4 +305,4 @@ TEST(CameraShakeSystem, ShakesTheLiveRigOnHitsDeathsAndLandings) {
     EXPECT_EQ(shakeFrames(change(falling)), 0) << "leaving the ground does not shake";
 }
 
-} // namespace
+} // namespace SystemsTests

@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "tests/core/screens/ScreensScene.h"
+#include "tests/game/scenes/ScreensScene.h"
 #include "tests/core/support/BuildScene.h"
 #include "tests/support/TestRuntime.h"
 

@@ -2,18 +2,18 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/crystals/HPDisplayMaterial.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace CrystalsTests {
+
 using CrystalTesting::Arena;
 using CrystalTesting::Content;
 using Engine::Vector3;
-
-namespace {
 
 TEST(CrystalSpawner, DrawsTheTypeFromTheChancesAsStored) {
     Content content;
@@ -154,4 +154,4 @@ TEST_F(HPDisplayMaterialTest, TheFillMovesToEachHitsShareOverHalfASecondFromTheP
     EXPECT_EQ(renderers[0]->sharedMaterial(), shared) << "ignored while disabled";
 }
 
-} // namespace
+} // namespace CrystalsTests

@@ -1,20 +1,20 @@
 #include "gameplay/content/WeaponHitData.h"
 #include "gameplay/weapons/WeaponGraphics.h"
 #include "gameplay/weapons/WeaponSkill.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+namespace MeleeTests {
+
 using CrystalTesting::Arena;
 using CrystalTesting::Bus;
 using CrystalTesting::Content;
 using Engine::Vector3;
 using Info = ColliderTriggerFasade::ColliderInfo;
-
-namespace {
 
 TEST(AttackController, FitsBothHalvesOfTheSwingIntoOneAttackInterval) {
     struct Case {
@@ -214,4 +214,4 @@ TEST(WeaponController, PutsTheCurrentWeaponInTheHandAndItsSkillsToWork) {
     EXPECT_EQ(hand->childCount(), 1);
 }
 
-} // namespace
+} // namespace MeleeTests

@@ -4,7 +4,6 @@
 #include "ads/networks/LocalAdMediationService.h"
 #include "ads/networks/TapjoyManager.h"
 #include "core/managers/Manager.h"
-#include "core/managers/ManagersContainer.h"
 #include "core/screens/LoadingState.h"
 #include "core/states/CanvasManager.h"
 #include "core/states/StateMachineManager.h"
@@ -14,7 +13,7 @@
 #include "game/ModelManager.h"
 #include "game/scenes/ViewTemplates.h"
 #include "services/policy/PolicyPopupState.h"
-#include "tests/core/support/BuildScene.h"
+#include "tests/core/support/ManagersScene.h"
 #include "ui/menu/MenuState.h"
 
 #include <memory>
@@ -51,28 +50,22 @@ struct ScreensScene {
     ScreensScene() {
         Game::RegisterViewTemplates();
         Game::GameScreenServices::Install();
-        CoreTesting::BuildScene([this] {
+        CoreTesting::LoadManagers([this](Engine::GameObject* root) {
             using namespace Common::Managers;
-            Engine::GameObject* root = Engine::GameObject::Create("Managers");
-            root->AddComponent<ManagersContainer>();
-            first = Add<FirstRecorder>(root);
-            machine = Add<StateMachineManager>(root);
-            loading = Add<::States::LoadingState>(machine->gameObject());
-            popup = Add<::States::PolicyPopupState>(machine->gameObject());
-            menu = Add<MainMenu::MenuState>(machine->gameObject());
+            first = CoreTesting::AddManager<FirstRecorder>(root);
+            machine = CoreTesting::AddManager<StateMachineManager>(root);
+            loading = CoreTesting::AddManager<::States::LoadingState>(machine->gameObject());
+            popup = CoreTesting::AddManager<::States::PolicyPopupState>(machine->gameObject());
+            menu = CoreTesting::AddManager<MainMenu::MenuState>(machine->gameObject());
             loading->mainMenuState = &Engine::Type::Of<MainMenu::MenuState>();
             machine->startingState = loading;
-            Add<CanvasManager>(root);
-            Add<TapjoyManager>(root);
-            Add<IronSourceManager>(root)->SetMediationService(
+            CoreTesting::AddManager<CanvasManager>(root);
+            CoreTesting::AddManager<TapjoyManager>(root);
+            CoreTesting::AddManager<IronSourceManager>(root)->SetMediationService(
                 std::make_unique<ScriptedMediation>(interstitialReady));
-            model = Add<Gameplay::ModelManager>(root);
-            second = Add<SecondRecorder>(root);
+            model = CoreTesting::AddManager<Gameplay::ModelManager>(root);
+            second = CoreTesting::AddManager<SecondRecorder>(root);
         });
-    }
-
-    template <class T> static T* Add(Engine::GameObject* parent) {
-        return Engine::GameObject::Create(Engine::Type::Of<T>().Name(), parent)->template AddComponent<T>();
     }
 
     bool interstitialReady = false;

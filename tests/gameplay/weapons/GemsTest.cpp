@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/crystals/gems/GemSpritesManager.h"
-#include "tests/gameplay/crystals/CrystalArena.h"
+#include "tests/gameplay/weapons/CrystalArena.h"
 #include "ui/widgets/ImageWithTextDisplay.h"
 #include "ui/widgets/PickupJumpingToYourPocketUI.h"
 
@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace GemsTests {
+
 using CrystalTesting::Arena;
 using CrystalTesting::Bus;
 using Engine::Vector3;
-
-namespace {
 
 // A gem dropped at `position` as the crystal-death system drops one: a red chip worth 12.5.
 Gem* Drop(Arena& arena, Vector3 position) {
@@ -220,4 +220,4 @@ TEST(GemsCollector, ACollectedGemsPictureFliesAcrossTheHudWithItsScore) {
     EXPECT_EQ(startPoint.Get(), nullptr) << "the start point goes with it";
 }
 
-} // namespace
+} // namespace GemsTests
