@@ -27,8 +27,10 @@
 
 // The consent popup's pages (checkbox, "More info", the acceptance report) and the privacy-policy
 // button, against scripted replies of the game server.
-namespace {
+namespace PolicyPopupPagesTests {
 
+// Batched with files that open Common::Managers, whose States would clash with the popup's.
+namespace States = ::States;
 using Testing::FakeHttpClient;
 
 class PolicyPagesTest : public ::testing::Test {
@@ -160,4 +162,4 @@ TEST_F(PolicyPagesTest, ThePrivacyPolicyButtonOpensTheAddressTheServerGaveOrItsD
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Not opened, only http and https addresses are"));
 }
 
-} // namespace
+} // namespace PolicyPopupPagesTests
