@@ -8,6 +8,7 @@
 #include "core/managers/ConfigurationException.h"
 #include "core/managers/Manager.h"
 #include "core/model/AbstractModelManager.h"
+#include "core/states/IGameScreenServices.h"
 #include "core/states/StateMachineManager.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
@@ -24,7 +25,6 @@
 #include "services/policy/OpenAddress.h"
 #include "services/policy/PolicyPopupModule.h"
 #include "services/translations/TranslationsManager.h"
-#include "ui/colors/ColorManager.h"
 
 #include <string>
 
@@ -109,9 +109,10 @@ void PolicyPopupState::StartState(std::shared_ptr<Common::Managers::States::Star
     if (auto* settings = Settings()) {
         Paint(view->leftButton, settings->GetMoreInfoColor());
     }
-    const auto* colors = Manager::Get<GameUI::ColorManager>();
-    const Engine::Color fallback = DefaultColor && colors ? colors->GetColorForCategory(*DefaultColor)
-                                                          : Engine::Color(0.10f, 0.12f, 0.20f, 1);
+    Engine::Color fallback(0.10f, 0.12f, 0.20f, 1);
+    if (auto* services = IGameScreenServices::Installed(); services && DefaultColor) {
+        fallback = services->ColorFor(*DefaultColor).value_or(fallback);
+    }
     for (auto [image, path] : {std::pair{view->background.Get(), BackgroundPicture}, {view->logo.Get(), LogoPicture}}) {
         if (!image) {
             continue;
