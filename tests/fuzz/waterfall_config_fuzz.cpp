@@ -1,7 +1,9 @@
 // libFuzzer target for the ad waterfall's server configuration ("waterfall.serialized.config"):
-// in clear, encrypted with this deployment's key (the fuzzer writing the plain text) or as any
-// text (Base64 and decryption of whatever comes), a configuration is applied or refused with its
-// log lines, never with a crash or an escaping exception, and every list it builds holds steps.
+// in clear, encrypted with this target's key (the fuzzer writing the plain text) or as any text
+// (Base64 and decryption of whatever comes), a configuration is applied or refused with its log
+// lines, never with a crash or an escaping exception, and every list it builds holds steps. Its
+// seed corpus (corpus/waterfall_config_fuzz, made by make_waterfall_corpus.py) holds real
+// configurations in the three forms, encrypted ones under the same key.
 #include "ads/waterfall/AdWaterfall.h"
 #include "ads/waterfall/AdWaterfallConfig.h"
 #include "ads/waterfall/AdWaterfallOrdersModule.h"
@@ -20,12 +22,13 @@ namespace {
 
 using namespace Common::Waterfall;
 
+// The key of this target only, no deployment's: the seed corpus is encrypted with it.
 const std::string& Key() {
     static const std::string key = [] {
         Engine::Log::SetTerminalOutput(false);
-        const std::string made = WaterfallTesting::RandomKey();
-        setenv(WaterfallDecryptionKey::environmentVariable, made.c_str(), 1);
-        return made;
+        const std::string fixed = "WaterfallFuzzKeyOfNoDeployment32";
+        setenv(WaterfallDecryptionKey::environmentVariable, fixed.c_str(), 1);
+        return fixed;
     }();
     return key;
 }

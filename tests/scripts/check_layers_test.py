@@ -121,6 +121,13 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertIn(fault, output)
 
+    def assert_link_faults(self, cases):
+        for name, (links, fault) in cases.items():
+            with self.subTest(name):
+                code, output = self.run_check(links=links)
+                self.assertEqual(code, 1, output)
+                self.assertIn(fault, output)
+
     def test_an_angle_bracket_include_of_a_repository_folder_is_reported_whatever_its_direction(self):
         self.assert_faults({
             "a unit below": (
@@ -218,6 +225,19 @@ class CheckLayersTest(unittest.TestCase):
                 "as it includes core, which comes later"),
         })
 
+    def test_the_tests_beside_sub_units_stand_at_the_latest_of_them(self):
+        table = TABLE.replace("gameplay    the match\n", "gameplay/audio    sounds\n").replace(
+            "gameplay/match    the match flow\n", "gameplay/match    the match flow\napp    the program\n")
+        helper = {"tests/gameplay/support/Helper.h": '#pragma once\n#include "gameplay/match/Summary.h"\n',
+                  "app/Main.cpp": '#include "gameplay/match/Summary.h"\n'}
+        code, output = self.run_check(helper, table=table)
+        self.assertEqual(code, 0, output)
+        code, output = self.run_check({**helper, "tests/gameplay/support/Helper.h": '#include "app/Main.h"\n'},
+                                      table=table)
+        self.assertEqual(code, 1, output)
+        self.assertIn("tests/gameplay/support/Helper.h:1: includes app/Main.h: the tests of gameplay/match may "
+                      "not include app", output)
+
     def test_a_test_program_links_no_unit_later_than_its_tests(self):
         cases = {
             "a later unit": (
@@ -229,11 +249,7 @@ class CheckLayersTest(unittest.TestCase):
                 "test program tests_core (tests/core): links test_support, which links gameplay, later "
                 "than its tests (core)"),
         }
-        for name, (links, fault) in cases.items():
-            with self.subTest(name):
-                code, output = self.run_check(links=links)
-                self.assertEqual(code, 1, output)
-                self.assertIn(fault, output)
+        self.assert_link_faults(cases)
 
     def test_a_link_list_that_disagrees_with_the_includes_is_reported(self):
         cases = {
@@ -253,11 +269,7 @@ class CheckLayersTest(unittest.TestCase):
                 LINKS.replace("gameplay/match|gameplay_match||gameplay\n", ""),
                 "unit gameplay/match: has source files but no library of its own"),
         }
-        for name, (links, fault) in cases.items():
-            with self.subTest(name):
-                code, output = self.run_check(links=links)
-                self.assertEqual(code, 1, output)
-                self.assertIn(fault, output)
+        self.assert_link_faults(cases)
 
 
 if __name__ == "__main__":

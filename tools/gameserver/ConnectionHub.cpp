@@ -1,10 +1,9 @@
 #include "tools/gameserver/ConnectionHub.h"
 
 #include "tools/gameserver/RequestStream.h"
+#include "tools/gameserver/SocketAddress.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -29,27 +28,6 @@ int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-void PeerOf(int socket, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    ip.clear();
-    port = 0;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        return;
-    }
-    char text[INET6_ADDRSTRLEN] = "";
-    if (address.ss_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
-        inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-        port = ntohs(v4->sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
-        inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
-        port = ntohs(v6->sin6_port);
-    }
-    ip = text;
 }
 
 const char* StatusText(int status) {
@@ -192,9 +170,9 @@ void ConnectionHub::Close(int socket) {
 }
 
 void ConnectionHub::Admit(int socket, int64_t now) {
-    std::string ip;
-    int port = 0;
-    PeerOf(socket, ip, port);
+    SocketAddress peer = SocketAddress::PeerOf(socket);
+    std::string& ip = peer.ip;
+    const int port = peer.port;
     const int flags = fcntl(socket, F_GETFL, 0);
     fcntl(socket, F_SETFL, flags | O_NONBLOCK);
     size_t& fromAddress = perAddress_[ip];

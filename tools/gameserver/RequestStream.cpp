@@ -1,7 +1,6 @@
 #include "tools/gameserver/RequestStream.h"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
+#include "tools/gameserver/SocketAddress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,24 +34,9 @@ void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const {
 }
 
 void RequestStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    ip.clear();
-    port = 0;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        return;
-    }
-    char text[INET6_ADDRSTRLEN] = "";
-    if (address.ss_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
-        inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-        port = ntohs(v4->sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
-        inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
-        port = ntohs(v6->sin6_port);
-    }
-    ip = text;
+    SocketAddress local = SocketAddress::LocalOf(socket_);
+    ip = std::move(local.ip);
+    port = local.port;
 }
 
 bool RequestStream::AnswerCloses() const {

@@ -15,7 +15,13 @@ std::string LoadUsage() {
            "  --rate R            score messages per client per second (default 10)\n"
            "  --threads T         client threads (default one per 2,000 clients)\n"
            "  --setup-seconds S   longest time to connect and pair everyone (default 60)\n"
-           "  --check             exit 1 unless every message reached the right player\n";
+           "  --check             exit 1 unless every message reached the right player\n"
+           "  --attack KIND       attack the server meanwhile from other loopback addresses: rooms (create\n"
+           "                      rooms nobody searches for and leave them) or half-open (connection\n"
+           "                      requests never acknowledged); the server keeps its own limits\n"
+           "  --attack-seconds S  how long the attack runs before the clients start (default 2)\n"
+           "  --attack-addresses N  addresses it comes from (default 20 for rooms, 300 for half-open)\n"
+           "  --attack-per-address N  clients or requests from each (default 16)\n";
 }
 
 std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -46,6 +52,15 @@ std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& argu
             ok = Rooms::ReadNumberOption<std::size_t>(value, 1, 64, options.threads);
         } else if (name == "--setup-seconds") {
             ok = Rooms::ReadNumberOption<double>(value, 1, 3600, options.setupSeconds);
+        } else if (name == "--attack") {
+            ok = value == "rooms" || value == "half-open";
+            options.attack = value;
+        } else if (name == "--attack-seconds") {
+            ok = Rooms::ReadNumberOption<double>(value, 0, 600, options.attackSeconds);
+        } else if (name == "--attack-addresses") {
+            ok = Rooms::ReadNumberOption<std::size_t>(value, 1, 60000, options.attackAddresses);
+        } else if (name == "--attack-per-address") {
+            ok = Rooms::ReadNumberOption<std::size_t>(value, 1, 4095, options.attackPerAddress);
         } else {
             return OptionOutcome::Unknown;
         }
@@ -57,6 +72,9 @@ std::optional<LoadOptions> ParseLoadOptions(const std::vector<std::string>& argu
     if (!options.help && options.serverExe.empty() == (options.serverPort == 0)) {
         error = "give either --server-exe or --server-port";
         return std::nullopt;
+    }
+    if (options.attackAddresses == 0) {
+        options.attackAddresses = options.attack == "half-open" ? 300 : 20;
     }
     return options;
 }

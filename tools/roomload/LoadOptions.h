@@ -17,6 +17,11 @@ struct LoadOptions {
     std::size_t threads = 0;      // 0: one per 2,000 clients
     double setupSeconds = 60;     // to connect and pair everyone
     bool check = false;           // fail unless every message arrived where it should
+    // An attack run beside the real clients (RoomAttack): none, "rooms" or "half-open".
+    std::string attack;
+    double attackSeconds = 2;          // how long it runs before the real clients start
+    std::size_t attackAddresses = 0;   // 0: 20 for rooms, 300 for half-open
+    std::size_t attackPerAddress = 16; // clients or requests from each address
     bool help = false;
 };
 

@@ -1,8 +1,10 @@
 // A load run against the room server: simulated clients on loopback play in pairs, each sending
 // score events at a fixed rate, and the run reports what one server thread held, its CPU share and
-// the relay's one-way delay. Every run is bounded in clients and time.
+// the relay's one-way delay. With --attack a hostile client attacks the server meanwhile, and the
+// run shows whether the real clients still meet and play. Every run is bounded in clients and time.
 #include "tools/roomload/LoadOptions.h"
 #include "tools/roomload/LoadWorker.h"
+#include "tools/roomload/RoomAttack.h"
 #include "tools/roomload/ServerProcess.h"
 
 #include <algorithm>
@@ -56,19 +58,19 @@ int main(int argc, char** argv) {
     plan.totalClients = options->clients;
     plan.rate = options->rate;
     if (!options->serverExe.empty()) {
-        std::vector<std::string> arguments = {"--port",
-                                              "0",
-                                              "--max-clients",
-                                              std::to_string(options->clients),
-                                              "--max-rooms",
-                                              std::to_string(options->clients / 2),
-                                              "--peers-per-address",
-                                              "4095",
-                                              "--timeout",
-                                              "10",
-                                              "--log-level",
-                                              "warning",
-                                              "--stats"};
+        // Every simulated client comes from one address, so that address may hold them all; an
+        // attack run leaves the server its own limits, which the attack must not get past.
+        std::vector<std::string> arguments = {"--port", "0", "--timeout", "10", "--log-level", "warning", "--stats"};
+        if (options->attack.empty()) {
+            for (const std::string& option :
+                 {std::string("--max-clients"), std::to_string(options->clients), std::string("--max-rooms"),
+                  std::to_string(options->clients / 2), std::string("--peers-per-address"), std::string("4095"),
+                  std::string("--half-open-per-address"), std::string("4095"), std::string("--rooms-per-address"),
+                  std::to_string(options->clients / 2), std::string("--creations-per-address"),
+                  std::string("1000000")}) {
+                arguments.push_back(option);
+            }
+        }
         if (!server.Start(options->serverExe, arguments, error)) {
             std::fprintf(stderr, "roomload: %s\n", error.c_str());
             return 1;
@@ -78,6 +80,18 @@ int main(int argc, char** argv) {
     } else {
         plan.serverPort = options->serverPort;
         plan.serverHosts = options->serverHosts;
+    }
+
+    std::unique_ptr<RoomAttack> attack;
+    if (!options->attack.empty()) {
+        attack = std::make_unique<RoomAttack>(
+            options->attack == "rooms" ? RoomAttack::Kind::Rooms : RoomAttack::Kind::HalfOpen, plan.serverPort,
+            options->attackAddresses, options->attackPerAddress);
+        std::this_thread::sleep_for(std::chrono::duration<double>(options->attackSeconds));
+        std::printf("attack %s from %zu addresses, %zu each, for %.1f s before the clients start\n",
+                    options->attack.c_str(), options->attackAddresses, options->attackPerAddress,
+                    options->attackSeconds);
+        std::fflush(stdout);
     }
 
     // Pairs never straddle two threads.
@@ -103,9 +117,20 @@ int main(int argc, char** argv) {
         }
     };
 
+    auto attackLine = [&] {
+        if (attack) {
+            const RoomAttack::Figures figures = attack->figures();
+            std::printf("attack: rooms created %llu, creations refused %llu, connection requests %llu\n",
+                        static_cast<unsigned long long>(figures.roomsCreated),
+                        static_cast<unsigned long long>(figures.creationsRefused),
+                        static_cast<unsigned long long>(figures.requestsSent));
+        }
+    };
     bool pairedUp = WaitFor([&] { return shared.paired == options->clients || shared.failed > 0; },
                             options->setupSeconds);
     if (!pairedUp || shared.failed > 0) {
+        attackLine();
+        std::printf("server figures: %s\n", server.LastStatsLine().c_str());
         std::fprintf(stderr, "roomload: %zu of %zu clients paired, %zu failed\n", shared.paired.load(),
                      options->clients, shared.failed.load());
         stopWorkers();
@@ -129,6 +154,8 @@ int main(int argc, char** argv) {
     // What was sent has a moment to arrive.
     WaitFor([&] { return shared.received >= shared.sent; }, 2);
     stopWorkers();
+    attackLine();
+    attack.reset();
 
     WorkerResult total;
     for (auto& worker : workers) {

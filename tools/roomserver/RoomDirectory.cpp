@@ -9,8 +9,29 @@ using namespace Engine::Rooms;
 RoomDirectory::RoomDirectory(Outbox& outbox, DirectoryLimits limits, std::function<std::int64_t()> nowMs)
     : outbox_(outbox), limits_(limits), now_(std::move(nowMs)) {}
 
-void RoomDirectory::AddClient(ClientId client, std::string_view appVersion, std::string_view nickname) {
-    clients_[client] = Client{std::string(appVersion), std::string(nickname), 0};
+void RoomDirectory::AddClient(ClientId client, std::string_view appVersion, std::string_view nickname,
+                              std::uint32_t address) {
+    Client added{std::string(appVersion), std::string(nickname), 0, address, 0, {}};
+    added.creations = {static_cast<double>(limits_.roomsPerClient), now_()};
+    clients_[client] = std::move(added);
+    auto [entry, isNew] = addresses_.try_emplace(address);
+    if (isNew) {
+        entry->second.creations = {static_cast<double>(limits_.roomsPerAddress), now_()};
+    }
+    ++entry->second.clients;
+}
+
+void RoomDirectory::ForgetAddress(std::uint32_t address) {
+    auto found = addresses_.find(address);
+    if (found != addresses_.end() && found->second.clients == 0 && found->second.roomsCreated == 0) {
+        addresses_.erase(found);
+    }
+}
+
+void RoomDirectory::Refill(Allowance& allowance, std::size_t burst, double perSecond, std::int64_t now) {
+    const double elapsed = static_cast<double>(std::max<std::int64_t>(0, now - allowance.refilledAt)) / 1000.0;
+    allowance.tokens = std::min(static_cast<double>(burst), allowance.tokens + elapsed * perSecond);
+    allowance.refilledAt = now;
 }
 
 void RoomDirectory::RemoveClient(ClientId client, bool lost) {
@@ -19,7 +40,12 @@ void RoomDirectory::RemoveClient(ClientId client, bool lost) {
         return;
     }
     RoomId roomId = found->second.room;
+    const std::uint32_t address = found->second.address;
     clients_.erase(found);
+    if (auto entry = addresses_.find(address); entry != addresses_.end()) {
+        --entry->second.clients;
+        ForgetAddress(address);
+    }
     auto room = rooms_.find(roomId);
     if (room == rooms_.end()) {
         return;
@@ -149,11 +175,34 @@ void RoomDirectory::Create(ClientId client, const CreateRoom& request) {
         request.emptyRoomTtlMs > limits_.maxTtlMs || request.playerTtlMs > limits_.maxTtlMs) {
         return fail(RoomError::InvalidRequest);
     }
+    if (request.emptyRoomTtlMs > limits_.maxEmptyRoomTtlMs) {
+        ++refusals_.ttl;
+        return fail(RoomError::InvalidRequest);
+    }
     if (rooms_.size() >= limits_.maxRooms) {
         return fail(RoomError::ServerFull);
     }
+    // What one client, or one address, may hold: past it the server is as full as it may be for it.
+    Address& address = addresses_.at(creator.address);
+    if (creator.roomsCreated >= limits_.roomsPerClient || address.roomsCreated >= limits_.roomsPerAddress) {
+        ++refusals_.rooms;
+        return fail(RoomError::ServerFull);
+    }
+    const std::int64_t now = now_();
+    Refill(creator.creations, limits_.roomsPerClient, limits_.creationsPerClientSecond, now);
+    Refill(address.creations, limits_.roomsPerAddress, limits_.creationsPerAddressSecond, now);
+    if (creator.creations.tokens < 1 || address.creations.tokens < 1) {
+        ++refusals_.rate;
+        return fail(RoomError::ServerFull);
+    }
+    creator.creations.tokens -= 1;
+    address.creations.tokens -= 1;
+    ++creator.roomsCreated;
+    ++address.roomsCreated;
     Room room;
     room.id = NewRoomId();
+    room.creator = client;
+    room.creatorAddress = creator.address;
     room.appVersion = creator.appVersion;
     room.maxPlayers = request.maxPlayers;
     room.isOpen = request.isOpen;
@@ -249,6 +298,13 @@ void RoomDirectory::CheckEmpty(Room& room) {
 void RoomDirectory::Destroy(Room& room) {
     room.isOpen = false; // out of the index
     Reindex(room);
+    if (auto creator = clients_.find(room.creator); room.creator != 0 && creator != clients_.end()) {
+        --creator->second.roomsCreated;
+    }
+    if (auto address = addresses_.find(room.creatorAddress); address != addresses_.end()) {
+        --address->second.roomsCreated;
+        ForgetAddress(room.creatorAddress);
+    }
     rooms_.erase(room.id);
 }
 

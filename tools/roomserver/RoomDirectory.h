@@ -31,6 +31,22 @@ struct DirectoryLimits {
     std::size_t maxRooms = 4095;
     std::size_t maxPlayers = 2;      // per room
     std::uint32_t maxTtlMs = 300000; // for both time-to-live values
+    // The longest empty-room time-to-live: a match needs its room for seconds after the last
+    // player left, not minutes, and a room nobody is in holds a place of the server's.
+    std::uint32_t maxEmptyRoomTtlMs = 10000;
+    // Rooms that one client, and one address (its clients together), created and that are still
+    // there; and how many rooms each may create a second (in bursts of that many live rooms).
+    std::size_t roomsPerClient = 4;
+    std::size_t roomsPerAddress = 64;
+    double creationsPerClientSecond = 1;
+    double creationsPerAddressSecond = 16;
+};
+
+// Creations refused by the bounds on clients and addresses, counted since start.
+struct CreationRefusals {
+    std::uint64_t ttl = 0;   // an empty-room time-to-live over the longest
+    std::uint64_t rooms = 0; // the client or its address holds as many rooms as it may
+    std::uint64_t rate = 0;  // the client or its address created rooms too fast
 };
 
 // The rooms of one server and the greeted clients in them. Every operation runs to its end before
@@ -45,7 +61,9 @@ class RoomDirectory {
 public:
     RoomDirectory(Outbox& outbox, DirectoryLimits limits, std::function<std::int64_t()> nowMs);
 
-    void AddClient(ClientId client, std::string_view appVersion, std::string_view nickname);
+    // `address`: where the client connects from; its clients share the address's bounds.
+    void AddClient(ClientId client, std::string_view appVersion, std::string_view nickname,
+                   std::uint32_t address = 0);
     // `lost`: the connection dropped without a goodbye, so the player's place is kept a while.
     void RemoveClient(ClientId client, bool lost);
     void SetNickname(ClientId client, std::string_view nickname);
@@ -66,12 +84,26 @@ public:
 
     std::size_t clientCount() const { return clients_.size(); }
     std::size_t roomCount() const { return rooms_.size(); }
+    const CreationRefusals& refusals() const { return refusals_; }
 
 private:
+    // Creations allowed: `tokens` of at most the live-room bound, refilled at the rate.
+    struct Allowance {
+        double tokens = 0;
+        std::int64_t refilledAt = 0;
+    };
     struct Client {
         std::string appVersion;
         std::string nickname;
         RoomId room = 0;
+        std::uint32_t address = 0;
+        std::size_t roomsCreated = 0; // still there
+        Allowance creations;
+    };
+    struct Address {
+        std::size_t clients = 0;
+        std::size_t roomsCreated = 0; // still there
+        Allowance creations;
     };
     struct Member {
         ClientId client = 0; // 0 while the player's connection is lost
@@ -93,6 +125,8 @@ private:
         std::uint32_t nextActor = 1;
         std::int64_t emptyUntil = -1; // set while no player is active
         bool indexed = false;
+        ClientId creator = 0; // 0 once the creator is gone
+        std::uint32_t creatorAddress = 0;
     };
     // The active players a message goes to, held without allocating: a room has at most
     // maxRoomPlayers of them.
@@ -119,6 +153,8 @@ private:
         auto operator<=>(const IndexKey&) const = default;
     };
 
+    void Refill(Allowance& allowance, std::size_t burst, double perSecond, std::int64_t now);
+    void ForgetAddress(std::uint32_t address);
     bool Joinable(const Room& room) const;
     void Reindex(Room& room);
     std::vector<IndexKey> KeysOf(const Room& room) const;
@@ -137,6 +173,8 @@ private:
     std::function<std::int64_t()> now_;
     std::unordered_map<ClientId, Client> clients_;
     std::unordered_map<RoomId, Room> rooms_;
+    std::unordered_map<std::uint32_t, Address> addresses_;
+    CreationRefusals refusals_;
     std::map<IndexKey, std::set<RoomId>> index_;
     RoomId nextRoomId_ = 1;
     // Rooms with a time-to-live running, soonest first; an entry may be stale (checked when due).

@@ -53,8 +53,16 @@ RoomServer::RoomServer(RoomServerOptions options) : options_(std::move(options))
         options_.clock = SteadyMs;
     }
     Outbox& outbox = *this;
-    directory_ = std::make_unique<RoomDirectory>(
-        outbox, DirectoryLimits{options_.maxRooms, options_.maxPlayers, options_.maxTtlMs}, options_.clock);
+    DirectoryLimits limits;
+    limits.maxRooms = options_.maxRooms;
+    limits.maxPlayers = options_.maxPlayers;
+    limits.maxTtlMs = options_.maxTtlMs;
+    limits.maxEmptyRoomTtlMs = options_.maxEmptyRoomTtlMs;
+    limits.roomsPerClient = options_.roomsPerClient;
+    limits.roomsPerAddress = options_.roomsPerAddress;
+    limits.creationsPerClientSecond = options_.creationsPerClientSecond;
+    limits.creationsPerAddressSecond = options_.creationsPerAddressSecond;
+    directory_ = std::make_unique<RoomDirectory>(outbox, limits, options_.clock);
 }
 
 RoomServer::~RoomServer() {
@@ -66,6 +74,7 @@ std::int64_t RoomServer::Now() const {
 }
 
 void RoomServer::CloseHosts() {
+    guards_.clear();
     for (auto* host : hosts_) {
         enet_host_destroy(host);
     }
@@ -76,7 +85,8 @@ void RoomServer::CloseHosts() {
 
 bool RoomServer::Start(std::string& error) {
     if (options_.maxClients < 1 || options_.maxPlayers < 1 || options_.maxPlayers > maxRoomPlayers ||
-        options_.peersPerAddress < 1 || options_.timeoutMs < 1) {
+        options_.peersPerAddress < 1 || options_.timeoutMs < 1 || options_.halfOpenMs < 1 ||
+        options_.halfOpenPerAddress < 1) {
         error = "a limit is out of range (players per room: 1 to " + std::to_string(maxRoomPlayers) + ")";
         return false;
     }
@@ -121,6 +131,10 @@ bool RoomServer::Start(std::string& error) {
             }
             hosts_.push_back(host);
             ports_.push_back(bound.port);
+            // Below the host's peers, so that a client always finds one free.
+            std::size_t halfOpen = options_.halfOpenPerHost ? options_.halfOpenPerHost : std::max<std::size_t>(1, peers / 2);
+            guards_.push_back(std::make_unique<HalfOpenGuard>(host, std::min(halfOpen, peers),
+                                                              options_.halfOpenPerAddress, options_.halfOpenMs));
         }
         if (hosts_.size() == hostCount) {
             return true;
@@ -155,8 +169,9 @@ void RoomServer::Service(int timeoutMs) {
     lastPass_ = Clock::now();
 
     std::size_t handled = 0;
-    for (auto* host : hosts_) {
-        handled += ServiceHost(host);
+    for (std::size_t i = 0; i < hosts_.size(); ++i) {
+        handled += ServiceHost(hosts_[i]);
+        guards_[i]->Review();
     }
     directory_->Expire();
     for (auto* host : hosts_) {
@@ -165,6 +180,17 @@ void RoomServer::Service(int timeoutMs) {
     busy_ = handled > 0;
     stats_.clients = connections_.size();
     stats_.rooms = directory_->roomCount();
+    std::uint64_t halfOpen = 0, refused = 0;
+    for (const auto& guard : guards_) {
+        halfOpen += guard->halfOpen();
+        refused += guard->refused();
+    }
+    stats_.halfOpen = halfOpen;
+    stats_.connectionsRefused = refused;
+    const CreationRefusals& refusals = directory_->refusals();
+    stats_.roomsRefusedTtl = refusals.ttl;
+    stats_.roomsRefusedHeld = refusals.rooms;
+    stats_.roomsRefusedRate = refusals.rate;
 }
 
 std::size_t RoomServer::ServiceHost(ENetHost* host) {
@@ -262,7 +288,7 @@ void RoomServer::Receive(ClientId client, Connection& connection, const ENetEven
             return;
         }
         connection.greeted = true;
-        directory_->AddClient(client, hello->appVersion, hello->nickname);
+        directory_->AddClient(client, hello->appVersion, hello->nickname, connection.peer->address.host);
         ClientId to[] = {client};
         Send(to, Welcome{client}, true);
         return;

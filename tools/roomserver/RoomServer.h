@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/roomserver/HalfOpenGuard.h"
 #include "tools/roomserver/RoomDirectory.h"
 #include "tools/roomserver/ServerStats.h"
 
@@ -26,6 +27,16 @@ struct RoomServerOptions {
     std::size_t peersPerAddress = 16;    // connections from one address, per host
     std::uint32_t timeoutMs = 5000;      // a peer that stops answering is dropped after this
     std::uint32_t maxTtlMs = 300000;     // the longest time-to-live a room may ask for
+    std::uint32_t maxEmptyRoomTtlMs = 10000; // the longest empty-room time-to-live
+    std::size_t roomsPerClient = 4;          // rooms a client created that are still there
+    std::size_t roomsPerAddress = 64;        // the same for all clients of one address
+    double creationsPerClientSecond = 1;     // rooms a client may create a second, in bursts
+    double creationsPerAddressSecond = 16;   // the same for all clients of one address
+    // Connection requests whose answer is not acknowledged: how long they keep their peer, and
+    // how many may wait at once per address and per host (0: half of the host's peers).
+    std::uint32_t halfOpenMs = 1500;
+    std::size_t halfOpenPerAddress = 4;
+    std::size_t halfOpenPerHost = 0;
     std::function<std::int64_t()> clock; // milliseconds for the time-to-live values; none: steady clock
 };
 
@@ -74,6 +85,7 @@ private:
 
     RoomServerOptions options_;
     std::vector<_ENetHost*> hosts_;
+    std::vector<std::unique_ptr<HalfOpenGuard>> guards_; // one per host
     std::vector<std::uint16_t> ports_;
     std::unordered_map<ClientId, Connection> connections_;
     ClientId nextClient_ = 1;

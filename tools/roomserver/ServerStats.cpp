@@ -31,6 +31,10 @@ std::string StatsLine(const ServerStats& stats, const StatsSnapshot& previous, d
         line.append(" ").append(Engine::Rooms::DropReasonName(static_cast<Engine::Rooms::DropReason>(i)));
         line.append(" ").append(std::to_string(stats.dropped[i].load()));
     }
+    line += " half-open " + std::to_string(stats.halfOpen.load()) + " refused connections " +
+            std::to_string(stats.connectionsRefused.load()) + " rooms ttl " +
+            std::to_string(stats.roomsRefusedTtl.load()) + " held " + std::to_string(stats.roomsRefusedHeld.load()) +
+            " rate " + std::to_string(stats.roomsRefusedRate.load());
     return line;
 }
 

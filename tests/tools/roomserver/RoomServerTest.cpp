@@ -1,6 +1,7 @@
 #include "engine/net/rooms/RoomClient.h"
 #include "engine/net/rooms/protocol/RoomCodec.h"
 #include "tests/support/RoomTesting.h"
+#include "tools/roomserver/ConnectionFlood.h"
 #include "tools/roomserver/RawEnetPeer.h"
 #include "tools/roomserver/RoomServerThread.h"
 
@@ -261,6 +262,23 @@ TEST_F(RoomServerTest, CreationsOutsideTheServersLimitsFail) {
         ASSERT_TRUE(Pump({&creator->client}, [&] { return !creator->recorder.lines().empty(); })) << c.what;
         EXPECT_EQ(creator->recorder.lines().back(), c.outcome) << c.what;
     }
+}
+
+// Requests from 10 addresses, 16 each (the per-address cap), never acknowledged, once took every
+// one of the server's 100 peers; only 4 per address, and half the peers, may wait now.
+TEST(RoomServerHalfOpenTest, UnacknowledgedConnectionRequestsLeaveRoomForRealClients) {
+    auto options = Tools::Rooms::RoomServerThread::LoopbackOptions();
+    options.maxClients = 100;
+    Tools::Rooms::RoomServerThread server(options);
+    Tools::Rooms::ConnectionFlood flood(server.port(), 10, 16);
+    ASSERT_EQ(flood.Send(), 160u);
+    Testing::TestRuntime runtime;
+    ASSERT_TRUE(PumpRoomsUntil(runtime, {}, [&] { return server.stats().connectionsRefused >= 160 - 10 * 4; }));
+    EXPECT_LE(server.stats().halfOpen, 10u * 4);
+
+    Player player;
+    player.client.Connect(Testing::LoopbackRoomSettings(server.port(), "Real"));
+    EXPECT_TRUE(PumpRoomsUntil(runtime, {&player.client}, [&] { return player.client.isReady(); }));
 }
 
 // ENet ends its call at each connection it completes, and at each one it finds lost: a pass of the

@@ -9,7 +9,9 @@ TEST(ServerCommandLine, OptionsSetTheServersValues) {
     auto line =
         ParseServerCommandLine({"--address", "0.0.0.0", "--port", "0", "--max-clients", "10000",
                                 "--max-rooms", "5000", "--max-players", "4", "--peers-per-address", "4095",
-                                "--timeout", "2.5", "--max-ttl", "60000", "--log-level", "debug", "--stats"},
+                                "--timeout", "2.5", "--max-ttl", "60000", "--max-empty-ttl", "5000",
+                                "--rooms-per-address", "100", "--creations-per-address", "2.5", "--half-open-ms",
+                                "2000", "--half-open-per-address", "2", "--log-level", "debug", "--stats"},
                                error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->options.address, "0.0.0.0");
@@ -20,6 +22,11 @@ TEST(ServerCommandLine, OptionsSetTheServersValues) {
     EXPECT_EQ(line->options.peersPerAddress, 4095u);
     EXPECT_EQ(line->options.timeoutMs, 2500u);
     EXPECT_EQ(line->options.maxTtlMs, 60000u);
+    EXPECT_EQ(line->options.maxEmptyRoomTtlMs, 5000u);
+    EXPECT_EQ(line->options.roomsPerAddress, 100u);
+    EXPECT_EQ(line->options.creationsPerAddressSecond, 2.5);
+    EXPECT_EQ(line->options.halfOpenMs, 2000u);
+    EXPECT_EQ(line->options.halfOpenPerAddress, 2u);
     EXPECT_EQ(line->logLevel, ServerLogLevel::Debug);
     EXPECT_TRUE(line->stats);
 

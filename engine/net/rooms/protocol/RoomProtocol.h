@@ -53,7 +53,7 @@ enum class RoomError : std::uint8_t {
     NoMatchFound = 1,   // no open, visible, not full room matches
     AlreadyInRoom = 2,  // leave the current room first
     InvalidRequest = 3, // a value outside the server's limits
-    ServerFull = 4,     // the server holds as many rooms as it may
+    ServerFull = 4,     // the server, or the client or its address, holds as many rooms as it may
 };
 inline constexpr std::uint8_t lastRoomError = 4;
 
