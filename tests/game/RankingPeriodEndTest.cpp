@@ -245,10 +245,10 @@ TEST_F(RankingPeriodEndTest, TwoPlayersRankedByNameTheirResultsGrantedOnceFromTh
     {
         auto run = Start(ben);
         ASSERT_TRUE(ReachMenu(*run));
+        auto* rankings = Screen<MainMenu::RankingsSubstate>();
+        ASSERT_TRUE(Pump(*run, [&] { return rankings->ShowExclamationMark(); })) << "the result came";
         Linger(*run);
         EXPECT_FALSE(Current<Rankings::RankingRewardsState>()) << "not over the arena tab";
-        auto* rankings = Screen<MainMenu::RankingsSubstate>();
-        EXPECT_TRUE(rankings->ShowExclamationMark());
         const auto before = Balances();
         Menu()->PushState<MainMenu::RankingsSubstate>(true);
         ASSERT_TRUE(Pump(
