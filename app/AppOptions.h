@@ -68,6 +68,8 @@ struct AppOptions {
     bool adFill = false;
     // Frames saved by a scripted run (--screenshot FILE@T, repeatable; windowed runs only).
     std::vector<ScriptedScreenshot> screenshots;
+    // Not an option: the executable says whether it was made with the developer option.
+    bool developerBuild = false;
 
     // Parses argv (without the program name); answers an error text for a bad command line.
     // The game-server address falls back to the GAME_SERVER_URL environment variable, the room

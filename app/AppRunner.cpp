@@ -50,6 +50,7 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     }
     config.device.persistentDataPath = options.dataDir;
     config.device.openedFromNotification = options.openedFromNotification;
+    config.device.isDeveloperBuild = options.developerBuild;
     config.seed = options.seed;
     config.serverUrl = options.serverUrl;
     config.roomServer = options.roomServer;
@@ -73,6 +74,9 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
     Engine::Runtime runtime(MakeConfig(options));
     // Given back as --seed, it replays the run.
     Engine::Log::Info("seed " + std::to_string(runtime.seed()));
+    if (options.developerBuild) {
+        Engine::Log::Info("Developer build: the hidden tap sequence opens the tests suite");
+    }
 
     std::unique_ptr<Engine::Display> display;
     if (!options.headless) {

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         std::printf("%s", App::AppOptions::Usage().c_str());
         return 0;
     }
+    // Only an executable made with the developer option reaches developer mode and its tools.
+    options.developerBuild = GAME_DEVELOPER_BUILD != 0;
     if (auto refusal = App::Refusal(options)) {
         std::fprintf(stderr, "app: %s\n", refusal->c_str());
         return 2;

@@ -96,7 +96,7 @@ float BannerHeight() {
 
 GameObject* BuildFullScreen(GameObject* root, TestAdPanel::Kind kind, const std::string& detail) {
     GameObject* panel = ViewLayout::Stretched(TestAdPanel::NameOf(kind), root);
-    ViewLayout::AddImage(panel, Color(0.05f, 0.06f, 0.10f, 0.97f));
+    ViewLayout::AddImage(panel, Color(0.05f, 0.06f, 0.10f, 0.85f));
     GameObject* frame = ViewLayout::Centered("Frame", panel, {900, 520});
     ViewLayout::AddImage(frame, Color(0.93f, 0.78f, 0.25f, 1))->raycastTarget = false;
     GameObject* inner = ViewLayout::Centered("Inner", frame, {880, 500});
@@ -104,8 +104,10 @@ GameObject* BuildFullScreen(GameObject* root, TestAdPanel::Kind kind, const std:
     ViewLayout::AddLabel(ViewLayout::Centered("Title", inner, {840, 110}, {0, 90}), TitleOf(kind), 64,
                          Color::white(), TextAnchor::MiddleCenter)
         ->fontStyle = Engine::FontStyle::Bold;
-    ViewLayout::AddLabel(ViewLayout::Centered("Detail", inner, {840, 70}, {0, -20}), detail, 36,
-                         Color(0.75f, 0.80f, 0.95f, 1), TextAnchor::MiddleCenter);
+    if (!detail.empty()) {
+        ViewLayout::AddLabel(ViewLayout::Centered("Detail", inner, {840, 70}, {0, -20}), detail, 36,
+                             Color(0.75f, 0.80f, 0.95f, 1), TextAnchor::MiddleCenter);
+    }
     ViewLayout::AddLabel(ViewLayout::Centered("Note", inner, {840, 60}, {0, -120}),
                          "Drawn by the local ad network in its fill mode", 28, Color(0.6f, 0.65f, 0.75f, 1),
                          TextAnchor::MiddleCenter);

@@ -8,7 +8,7 @@ namespace Gameplay {
 bool DeveloperKeys::Pressed(Engine::KeyCode key) {
     using Common::Behaviours::DeveloperModeBehaviour;
     return Engine::Input::GetKeyDown(key) && DeveloperModeBehaviour::isInstance() &&
-           DeveloperModeBehaviour::get()->isDeveloper;
+           DeveloperModeBehaviour::get()->isDeveloper();
 }
 
 } // namespace Gameplay

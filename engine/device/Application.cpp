@@ -70,6 +70,9 @@ const std::filesystem::path& Application::persistentDataPath() {
 bool Application::isDevelopmentBuild() {
     return device().isDevelopmentBuild;
 }
+bool Application::isDeveloperBuild() {
+    return device().isDeveloperBuild;
+}
 bool Application::isEditor() {
     return device().isEditor;
 }

@@ -28,6 +28,9 @@ struct DeviceInfo {
     std::string version = "1.0";
     std::filesystem::path persistentDataPath;
     bool isDevelopmentBuild = false;
+    // Made with the developer option: developer mode, its tools and grants can be reached. Only
+    // the executable of such a build (and tests) sets it; a player's build never does.
+    bool isDeveloperBuild = false;
     bool isEditor = false;
     int screenWidth = 1280;
     int screenHeight = 1024;
@@ -54,6 +57,7 @@ public:
     static const std::string& version();
     static const std::filesystem::path& persistentDataPath();
     static bool isDevelopmentBuild();
+    static bool isDeveloperBuild();
     static bool isEditor();
     // Always true outside an editor: the game is playing.
     static bool isPlaying();

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/transform/Transform.h"
 
@@ -136,6 +137,8 @@ void GlSceneRenderer::UploadFrame(const Camera& camera) {
 }
 
 void GlSceneRenderer::DrawCamera(const Camera& camera, const AfterCamera& afterCamera) {
+    Runtime& runtime = Runtime::Current();
+    runtime.MarkPhase(FramePhase::CameraPreCull, &camera);
     const RenderSettings& settings = RenderSettings::Active();
     switch (camera.clearFlags) {
     case Camera::ClearFlags::Skybox:
@@ -155,6 +158,7 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const AfterCamera& afterC
         break;
     }
     std::vector<DrawItem> items = CollectDrawItems(camera);
+    runtime.MarkPhase(FramePhase::CameraPreRender, &camera);
     UploadFrame(camera);
     glUseProgram(program_->name());
     glUniform1i(uniforms_.mainTex, 0);
@@ -172,6 +176,7 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const AfterCamera& afterC
     if (afterCamera) {
         afterCamera(camera, camera.projectionMatrix() * camera.worldToCameraMatrix());
     }
+    runtime.MarkPhase(FramePhase::CameraPostRender, &camera);
 }
 
 void GlSceneRenderer::DrawItemNow(const DrawItem& item) {

@@ -1,6 +1,7 @@
 #include "engine/display/ImGuiCanvasRenderer.h"
 
 #include "engine/display/GlTextureCache.h"
+#include "engine/gui/GuiFonts.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Asset.h"
 #include "engine/runtime/Runtime.h"
@@ -17,24 +18,8 @@
 namespace Engine {
 namespace {
 
-constexpr const char* RegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* BoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Rasterised once at this size and scaled to every text size.
 constexpr float AtlasPixels = 48;
-
-// Latin with its extensions, general punctuation, currency signs and arrows.
-const ImWchar GlyphRanges[] = {0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
-
-ImFont* LoadFont(const char* path) {
-    if (!std::filesystem::exists(path)) {
-        Log::Warning(std::string("UI font not found: ") + path + " (install fonts-dejavu-core)");
-        return nullptr;
-    }
-    ImFontConfig config;
-    config.OversampleH = 1;
-    config.OversampleV = 1;
-    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, AtlasPixels, &config, GlyphRanges);
-}
 
 ImU32 Packed(const Color& c) {
     return c.ToABGR();
@@ -124,8 +109,8 @@ ImGuiCanvasRenderer::ImGuiCanvasRenderer(GlTextureCache& textures) : textures_(t
     if (io.Fonts->Fonts.empty()) {
         io.Fonts->AddFontDefault();
     }
-    regular_ = LoadFont(RegularFont);
-    bold_ = LoadFont(BoldFont);
+    regular_ = AddUiFont(false, AtlasPixels);
+    bold_ = AddUiFont(true, AtlasPixels);
 }
 
 ImGuiCanvasRenderer::~ImGuiCanvasRenderer() = default;

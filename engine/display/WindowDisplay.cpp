@@ -8,6 +8,7 @@
 #include "engine/display/GlTextureCache.h"
 #include "engine/display/ImGuiCanvasRenderer.h"
 #include "engine/display/SdlInput.h"
+#include "engine/gui/DevGuiContext.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -52,6 +53,7 @@ public:
         if (Runtime::Exists()) {
             InputSystem::Get().SetSource(nullptr);
         }
+        ShutdownDeveloperInterface();
         canvasPass_.reset();
         scene_.reset();
         canvases_.reset();
@@ -121,6 +123,7 @@ public:
             Log::Error(std::string("No 3-D drawing: ") + e.what());
             return false;
         }
+        OpenDeveloperInterface();
         // The input system polls this window at the start of every frame, before anything reads input.
         InputSystem::Get().SetSource(this);
         return true;
@@ -162,6 +165,7 @@ public:
         }
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        DrawDeveloperInterface();
         if (captureNext_) {
             captureNext_ = false;
             captured_ = ReadFrame();
@@ -204,6 +208,53 @@ private:
         return image;
     }
 
+    // The developer interface has a context of its own (fed from the engine's input, so that it
+    // works the same headless), drawn over everything else with its own copy of the OpenGL
+    // backend's objects, made here at once so that its first frame has its font.
+    void OpenDeveloperInterface() {
+        DevGuiContext& dev = DevGuiContext::Get();
+        ImGuiContext* window = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(dev.context());
+        ImGui_ImplOpenGL3_Init("#version 330");
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui::SetCurrentContext(window);
+        devContext_ = dev.context();
+        dev.onDestroy = [this] { ShutdownDeveloperInterface(); };
+    }
+
+    void ShutdownDeveloperInterface() {
+        if (!devContext_) {
+            return;
+        }
+        ImGuiContext* window = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(devContext_);
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui::SetCurrentContext(window == devContext_ ? nullptr : window);
+        if (DevGuiContext* dev = DevGuiContext::Find(); dev && dev->context() == devContext_) {
+            dev->onDestroy = nullptr;
+        }
+        devContext_ = nullptr;
+    }
+
+    void DrawDeveloperInterface() {
+        DevGuiContext* dev = DevGuiContext::Find();
+        if (!dev || dev->context() != devContext_) {
+            return;
+        }
+        int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+        dev->framebufferScale = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1;
+        ImDrawData* drawn = dev->Finish();
+        if (!drawn) {
+            return;
+        }
+        ImGuiContext* window = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(devContext_);
+        ImGui_ImplOpenGL3_RenderDrawData(drawn);
+        ImGui::SetCurrentContext(window);
+    }
+
     void DrawFps() {
         // Averaged over half a second of real time so the figure can be read.
         ++framesInWindow_;
@@ -234,6 +285,7 @@ private:
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlCanvasPass> canvasPass_;
     bool captureNext_ = false;
+    ImGuiContext* devContext_ = nullptr;
     SdlInput events_;
     double windowStart_ = 0;
     int framesInWindow_ = 0;

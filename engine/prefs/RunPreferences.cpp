@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+fs::path WithSidecarSuffix(const fs::path& path, const std::string& suffix) {
     fs::path result = path;
     result += suffix;
     return result;
@@ -32,13 +32,13 @@ fs::path KeepStoreAside(const fs::path& file, std::chrono::system_clock::time_po
         return aside;
     }
     for (const char* sidecar : {"-wal", "-journal"}) {
-        if (Present(WithSuffix(file, sidecar))) {
-            fs::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar), error);
+        if (Present(WithSidecarSuffix(file, sidecar))) {
+            fs::rename(WithSidecarSuffix(file, sidecar), WithSidecarSuffix(aside, sidecar), error);
         }
     }
-    const fs::path index = WithSuffix(file, "-shm");
+    const fs::path index = WithSidecarSuffix(file, "-shm");
     if (NotARegularFile(index)) {
-        fs::rename(index, WithSuffix(aside, "-shm"), error);
+        fs::rename(index, WithSidecarSuffix(aside, "-shm"), error);
     } else {
         std::error_code ignored;
         fs::remove(index, ignored);

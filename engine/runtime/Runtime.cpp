@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -133,6 +134,29 @@ void Runtime::AddSystem(FrameSystem* system) {
 
 void Runtime::RemoveSystem(FrameSystem* system) {
     std::erase_if(systems_, [system](const RegisteredSystem& entry) { return entry.system == system; });
+}
+
+void Runtime::AddPhaseListener(FramePhaseListener* listener) {
+    if (std::find(phaseListeners_.begin(), phaseListeners_.end(), listener) == phaseListeners_.end()) {
+        phaseListeners_.push_back(listener);
+    }
+}
+
+void Runtime::RemovePhaseListener(FramePhaseListener* listener) {
+    std::erase(phaseListeners_, listener);
+}
+
+void Runtime::MarkPhase(FramePhase phase, const Camera* camera) {
+    if (phaseListeners_.empty()) {
+        return;
+    }
+    // Through a copy, as a listener may remove itself or another.
+    const std::vector<FramePhaseListener*> listeners(phaseListeners_);
+    for (FramePhaseListener* listener : listeners) {
+        if (std::find(phaseListeners_.begin(), phaseListeners_.end(), listener) != phaseListeners_.end()) {
+            listener->OnFramePhase(phase, camera);
+        }
+    }
 }
 
 void Runtime::ForEachSystem(void (FrameSystem::*phase)()) {
@@ -454,7 +478,11 @@ void Runtime::ProcessSceneOperations() {
 
 void Runtime::RunFixedSteps() {
     timer_.AccumulateFixedTime();
+    bool first = true;
     while (timer_.EnterFixedStep()) {
+        if (std::exchange(first, false)) {
+            MarkPhase(FramePhase::FirstFixedStep);
+        }
         ForEachEnabled(&Component::FixedUpdate, Component::FixedUpdateHook, "FixedUpdate");
         ForEachSystem(&FrameSystem::AfterFixedUpdate);
         routines_.ResumeFixedUpdate();
@@ -471,13 +499,19 @@ void Runtime::Step() {
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
+    MarkPhase(FramePhase::Update);
     ForEachEnabled(&Component::Update, Component::UpdateHook, "Update");
     routines_.ResumeFrameWaits();
     ForEachSystem(&FrameSystem::Animate);
+    MarkPhase(FramePhase::LateUpdate);
     ForEachEnabled(&Component::LateUpdate, Component::LateUpdateHook, "LateUpdate");
     ForEachSystem(&FrameSystem::Render);
+    MarkPhase(FramePhase::Gui);
+    inGuiPass_ = true;
     ForEachEnabled(&Component::OnGUI, Component::OnGUIHook, "OnGUI");
+    inGuiPass_ = false;
     ForEachSystem(&FrameSystem::Gui);
+    MarkPhase(FramePhase::EndOfFrame);
     routines_.ResumeEndOfFrame();
     for (auto& unload : std::exchange(scenes_->unloads, {})) {
         Detail::UnloadScene(*this, unload.scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Application.h"
+#include "engine/runtime/FramePhase.h"
 #include "engine/random/RandomSources.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
@@ -127,6 +128,13 @@ public:
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    // Listeners of the frame's phases (FramePhase), told in the order added; a frame without any
+    // costs one check per phase.
+    void AddPhaseListener(FramePhaseListener* listener);
+    void RemovePhaseListener(FramePhaseListener* listener);
+    void MarkPhase(FramePhase phase, const Camera* camera = nullptr);
+    // The OnGUI pass of the frame is running (the immediate-mode interface may be drawn).
+    bool inGuiPass() const { return inGuiPass_; }
 
     // One object per type for the lifetime of this runtime (process-wide services of the game
     // that must not outlive a test's runtime). Made with T's default constructor on first use.
@@ -183,6 +191,8 @@ private:
     };
     std::vector<RegisteredSystem> systems_;
     uint64_t systemRegistrations_ = 0;
+    std::vector<FramePhaseListener*> phaseListeners_;
+    bool inGuiPass_ = false;
     std::shared_ptr<HttpClient> http_;
 
     std::vector<Component*> enabled_;

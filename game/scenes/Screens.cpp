@@ -7,6 +7,7 @@
 #include "core/states/StateMachineManager.h"
 #include "core/states/WaitingCover.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
+#include "devtools/developermode/DeveloperWarning.h"
 #include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -92,7 +93,11 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
 
 void AddDeveloperTools(Common::Managers::StateMachineManager& stateMachine) {
     stateMachine.AddDefaultState<Common::Utils::TestsSuite::TestsSuiteState>();
-    stateMachine.onInitialised = [] { Common::Behaviours::DeveloperModeBehaviour::get(); };
+    stateMachine.onInitialised = [] {
+        Common::Behaviours::DeveloperModeBehaviour::get()->testsSuiteType =
+            &Engine::Type::Of<Common::Utils::TestsSuite::TestsSuiteState>();
+        Common::Behaviours::DeveloperWarning::get();
+    };
 }
 
 } // namespace Game

@@ -103,7 +103,7 @@ UniversalAnalogInput::CurrentInputInfo UniversalAnalogInput::CurrentInput() cons
         return info;
     }
     auto* developerMode = Common::Behaviours::DeveloperModeBehaviour::get();
-    int button = developerMode != nullptr && developerMode->isDeveloper ? 2 : 0;
+    int button = developerMode != nullptr && developerMode->isDeveloper() ? 2 : 0;
     if (!Engine::Input::GetMouseButtonDown(button) && Engine::Input::GetMouseButton(button)) {
         info.phase = Engine::TouchPhase::Moved;
     }

@@ -35,8 +35,25 @@ void CopyBalances(const Events::StatsEvent& payload, KovelStat& stat) {
     stat.goldDelta = payload.GoldDelta;
 }
 
-template <class Payload> std::shared_ptr<const Payload> PayloadOf(const UEM::EventContext& context) {
-    return context.Translate<Payload>();
+// Queues a new record of the kind, its fields filled by `fill`.
+template <class Record, class Fill = void (*)(Record&)>
+void Queue(StatsManager& stats, Fill fill = [](Record&) {}) {
+    auto stat = std::make_unique<Record>();
+    fill(*stat);
+    stats.EnqueueStat(std::move(stat));
+}
+
+// Queues the record of a statistics payload: its currency figures, then what `fill` copies.
+template <class Payload, class Record, class Fill>
+void QueueFromPayload(StatsManager& stats, const UEM::EventContext& context, Fill fill) {
+    const auto payload = context.Translate<Payload>();
+    if (!payload) {
+        return;
+    }
+    auto stat = std::make_unique<Record>();
+    CopyBalances(*payload, *stat);
+    fill(*payload, *stat);
+    stats.EnqueueStat(std::move(stat));
 }
 
 std::string ArenaName(const std::shared_ptr<Gameplay::Game::GameConfig>& config) {
@@ -158,216 +175,161 @@ std::string StatsManager::DequeueToJSON() {
 }
 
 void StatsManager::SeeOtherGamesClicked() {
-    EnqueueStat(std::make_unique<SeeOtherGamesClickedStat>());
+    Queue<SeeOtherGamesClickedStat>(*this);
 }
 
 void StatsManager::AdShown() {
-    EnqueueStat(std::make_unique<AdShownStat>());
+    Queue<AdShownStat>(*this);
 }
 
 void StatsManager::AdShownWithReason(AdReason reason) {
-    auto stat = std::make_unique<AdShownWithReasonStat>();
-    stat->adReason = AdReasonStatName(reason);
-    EnqueueStat(std::move(stat));
+    Queue<AdShownWithReasonStat>(*this, [&](auto& stat) { stat.adReason = AdReasonStatName(reason); });
 }
 
 void StatsManager::AdShownSuccessBasedOnCallbacks(const std::string& stepid) {
-    auto stat = std::make_unique<AdShownSuccessBasedOnCallbacksStat>();
-    stat->stepid = stepid;
-    EnqueueStat(std::move(stat));
+    Queue<AdShownSuccessBasedOnCallbacksStat>(*this, [&](auto& stat) { stat.stepid = stepid; });
 }
 
 void StatsManager::AdShownSuccessBasedOnTime(const std::string& stepid) {
-    auto stat = std::make_unique<AdShownSuccessBasedOnTimeStat>();
-    stat->stepid = stepid;
-    EnqueueStat(std::move(stat));
+    Queue<AdShownSuccessBasedOnTimeStat>(*this, [&](auto& stat) { stat.stepid = stepid; });
 }
 
 void StatsManager::WaterfallStepTried(const std::string& stepid, int stepNumber, const std::string& type) {
-    auto stat = std::make_unique<WaterfallStepTriedStat>();
-    stat->stepid = stepid;
-    stat->stepnumber = stepNumber;
-    stat->steptype = type;
-    EnqueueStat(std::move(stat));
+    Queue<WaterfallStepTriedStat>(*this, [&](auto& stat) {
+        stat.stepid = stepid;
+        stat.stepnumber = stepNumber;
+        stat.steptype = type;
+    });
 }
 
 void StatsManager::RewardedAdShown() {
-    EnqueueStat(std::make_unique<RewardedAdShownStat>());
+    Queue<RewardedAdShownStat>(*this);
 }
 
 void StatsManager::RemoveAdsClicked() {
-    EnqueueStat(std::make_unique<RemoveAdsClickedStat>());
+    Queue<RemoveAdsClickedStat>(*this);
 }
 
 void StatsManager::ErrorsOccurred(int count) {
-    auto stat = std::make_unique<ErrorsOccurredStat>();
-    stat->count = count;
-    EnqueueStat(std::move(stat));
+    Queue<ErrorsOccurredStat>(*this, [&](auto& stat) { stat.count = count; });
 }
 
 void StatsManager::NotificationsAccepted() {
-    EnqueueStat(std::make_unique<NotificationsAcceptedStat>());
+    Queue<NotificationsAcceptedStat>(*this);
 }
 
 void StatsManager::NotificationOpened(const std::string& type) {
-    auto stat = std::make_unique<NotificationOpenedStat>();
-    stat->notificationtype = type;
-    EnqueueStat(std::move(stat));
+    Queue<NotificationOpenedStat>(*this, [&](auto& stat) { stat.notificationtype = type; });
 }
 
 void StatsManager::NotificationOpenedUnique(const std::string& type) {
-    auto stat = std::make_unique<NotificationOpenedUniqueStat>();
-    stat->notificationtype = type;
-    EnqueueStat(std::move(stat));
+    Queue<NotificationOpenedUniqueStat>(*this, [&](auto& stat) { stat.notificationtype = type; });
 }
 
 void StatsManager::ItemBoughtWithCurrency(const std::string& itemId, int count, const std::string& currency,
                                           int currencyAmount, int currencyDelta) {
-    auto stat = std::make_unique<ItemBoughtWithCurrencyStat>();
-    stat->itemid = itemId;
-    stat->count = count;
-    stat->currencyName = currency;
-    stat->currencyAmount = currencyAmount;
-    stat->currencyDelta = currencyDelta;
-    EnqueueStat(std::move(stat));
+    Queue<ItemBoughtWithCurrencyStat>(*this, [&](auto& stat) {
+        stat.itemid = itemId;
+        stat.count = count;
+        stat.currencyName = currency;
+        stat.currencyAmount = currencyAmount;
+        stat.currencyDelta = currencyDelta;
+    });
 }
 
 void StatsManager::CurrencyReceived(const std::string& currency, int currencyAmount, int currencyDelta,
                                     const std::string& source) {
-    auto stat = std::make_unique<CurrencyReceivedStat>();
-    stat->currencyName = currency;
-    stat->currencyAmount = currencyAmount;
-    stat->currencyDelta = currencyDelta;
-    stat->source = source;
-    EnqueueStat(std::move(stat));
+    Queue<CurrencyReceivedStat>(*this, [&](auto& stat) {
+        stat.currencyName = currency;
+        stat.currencyAmount = currencyAmount;
+        stat.currencyDelta = currencyDelta;
+        stat.source = source;
+    });
 }
 
 void StatsManager::CrosspromoShown() {
-    EnqueueStat(std::make_unique<CrosspromoShownStat>());
+    Queue<CrosspromoShownStat>(*this);
 }
 
 void StatsManager::CrosspromoClicked() {
-    EnqueueStat(std::make_unique<CrosspromoClickedStat>());
+    Queue<CrosspromoClickedStat>(*this);
 }
 
 void StatsManager::RankingClicked(const std::string& rankingName) {
-    auto stat = std::make_unique<RankingClickedStat>();
-    stat->rankingName = rankingName;
-    EnqueueStat(std::move(stat));
+    Queue<RankingClickedStat>(*this, [&](auto& stat) { stat.rankingName = rankingName; });
 }
 
 void StatsManager::AdsRemoved() {
-    EnqueueStat(std::make_unique<AdsRemovedStat>());
+    Queue<AdsRemovedStat>(*this);
 }
 
 void StatsManager::OnStartGame(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::StartGameEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<StartGameStat>();
-    CopyBalances(*payload, *stat);
-    stat->arenaName = ArenaName(payload->GameConfig);
-    stat->weaponName = WeaponName(payload->CurrentWeapon);
-    stat->gameId = payload->GameID;
-    stat->cups = payload->Cups;
-    stat->cupsDelta = payload->CupsDelta;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::StartGameEvent, StartGameStat>(*this, context, [](const auto& payload, auto& stat) {
+        stat.arenaName = ArenaName(payload.GameConfig);
+        stat.weaponName = WeaponName(payload.CurrentWeapon);
+        stat.gameId = payload.GameID;
+        stat.cups = payload.Cups;
+        stat.cupsDelta = payload.CupsDelta;
+    });
 }
 
 void StatsManager::OnEndGame(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::EndGameStatEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<EndGameStat>();
-    CopyBalances(*payload, *stat);
-    stat->arenaName = ArenaName(payload->GameConfig);
-    stat->weaponName = WeaponName(payload->CurrentWeapon);
-    stat->gameId = payload->GameID;
-    stat->cups = payload->Cups;
-    stat->cupsDelta = payload->CupsDelta;
-    stat->botGame = payload->BotGame;
-    stat->score = payload->Score;
-    stat->adsShown = payload->AdsShown;
-    stat->result = payload->Result;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::EndGameStatEvent, EndGameStat>(*this, context, [](const auto& payload, auto& stat) {
+        stat.arenaName = ArenaName(payload.GameConfig);
+        stat.weaponName = WeaponName(payload.CurrentWeapon);
+        stat.gameId = payload.GameID;
+        stat.cups = payload.Cups;
+        stat.cupsDelta = payload.CupsDelta;
+        stat.botGame = payload.BotGame;
+        stat.score = payload.Score;
+        stat.adsShown = payload.AdsShown;
+        stat.result = payload.Result;
+    });
 }
 
 void StatsManager::OnWeaponUpgraded(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::WeaponUpgradeEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<WeaponUpgradedStat>();
-    CopyBalances(*payload, *stat);
-    if (IStatsPayloadNames* names = IStatsPayloadNames::Installed()) {
-        const WeaponItemDefinition* weapon = payload->UpgradedWeapon.Get();
-        stat->weaponName = AfterLastDot(names->WeaponId(weapon));
-        stat->level = names->WeaponLevel(weapon);
-    }
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::WeaponUpgradeEvent, WeaponUpgradedStat>(*this, context, [](const auto& payload, auto& stat) {
+        if (IStatsPayloadNames* names = IStatsPayloadNames::Installed()) {
+            const WeaponItemDefinition* weapon = payload.UpgradedWeapon.Get();
+            stat.weaponName = AfterLastDot(names->WeaponId(weapon));
+            stat.level = names->WeaponLevel(weapon);
+        }
+    });
 }
 
 void StatsManager::OnCollectorTaskDone(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::CollectorTaskDoneEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<CollectorTaskStat>();
-    CopyBalances(*payload, *stat);
-    stat->rewardType = payload->RewardType;
-    stat->rewardAmount = payload->RewardCount;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::CollectorTaskDoneEvent, CollectorTaskStat>(*this, context,
+                                                                        [](const auto& payload, auto& stat) {
+                                                                            stat.rewardType = payload.RewardType;
+                                                                            stat.rewardAmount = payload.RewardCount;
+                                                                        });
 }
 
 void StatsManager::OnRankingReward(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::RankingRewardStatEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<RankingRewardStat>();
-    CopyBalances(*payload, *stat);
-    stat->rankingType = payload->RankingType;
-    stat->rankingPosition = payload->RankingPosition;
-    stat->rewardType = payload->RewardType;
-    stat->rewardAmount = payload->RewardCount;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::RankingRewardStatEvent, RankingRewardStat>(*this, context, [](const auto& payload, auto& stat) {
+        stat.rankingType = payload.RankingType;
+        stat.rankingPosition = payload.RankingPosition;
+        stat.rewardType = payload.RewardType;
+        stat.rewardAmount = payload.RewardCount;
+    });
 }
 
 void StatsManager::OnPackageBought(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::PackageBoughtEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<PackageBoughtStat>();
-    CopyBalances(*payload, *stat);
-    stat->packageName = payload->PackageName;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::PackageBoughtEvent, PackageBoughtStat>(
+        *this, context, [](const auto& payload, auto& stat) { stat.packageName = payload.PackageName; });
 }
 
 void StatsManager::OnChestReceived(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::ChestReceivedStatEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<ChestReceivedStat>();
-    CopyBalances(*payload, *stat);
-    stat->gameId = payload->GameID;
-    stat->chestId = payload->ChestID;
-    stat->reroll = payload->Reroll;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::ChestReceivedStatEvent, ChestReceivedStat>(*this, context, [](const auto& payload, auto& stat) {
+        stat.gameId = payload.GameID;
+        stat.chestId = payload.ChestID;
+        stat.reroll = payload.Reroll;
+    });
 }
 
 void StatsManager::OnChestOpened(const UEM::EventContext& context) {
-    const auto payload = PayloadOf<Events::ChestOpenedStatEvent>(context);
-    if (!payload) {
-        return;
-    }
-    auto stat = std::make_unique<ChestOpenedStat>();
-    CopyBalances(*payload, *stat);
-    stat->chestId = payload->ChestID;
-    EnqueueStat(std::move(stat));
+    QueueFromPayload<Events::ChestOpenedStatEvent, ChestOpenedStat>(
+        *this, context, [](const auto& payload, auto& stat) { stat.chestId = payload.ChestID; });
 }
 
 } // namespace Common::Managers

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/stats/StatsManager.h"
+#include "tests/ads/support/DeviceReachability.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
 #include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
@@ -29,20 +30,13 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-Engine::RuntimeConfig Device(Engine::NetworkReachability reachability) {
-    Engine::RuntimeConfig config;
-    config.persistentPreferences = false;
-    config.device.reachability = reachability;
-    return config;
-}
-
 // A rewarded ad asked for by a reward flow, on a screen with the universal popup, the canvas
 // service's waiting cover and a waterfall of one scripted rewarded step "R".
 class RewardedAdsManagerTest : public ::testing::Test {
 protected:
     explicit RewardedAdsManagerTest(Engine::NetworkReachability reachability =
                                         Engine::NetworkReachability::ReachableViaLocalAreaNetwork)
-        : test(Device(reachability)) {
+        : test(AdsTesting::DeviceWith(reachability)) {
         Engine::Resources::RegisterPrefab(::States::UniversalPopupState::viewTemplate,
                                           ::States::BuildUniversalPopupStateView);
         Engine::Resources::RegisterPrefab(::States::GenericPopupTemplatePath, ::States::BuildGenericPopupView);

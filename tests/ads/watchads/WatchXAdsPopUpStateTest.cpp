@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/translations/TranslateText.h"
+#include "tests/ads/support/DeviceReachability.h"
 #include "tests/ads/waterfall/support/RecordingStep.h"
 #include "tests/core/support/ManagersScene.h"
 #include "tests/support/TestRuntime.h"
@@ -25,19 +26,12 @@ using Strings = std::vector<std::string>;
 
 namespace WatchXAdsPopUpStateTests {
 
-Engine::RuntimeConfig Device(Engine::NetworkReachability reachability) {
-    Engine::RuntimeConfig config;
-    config.persistentPreferences = false;
-    config.device.reachability = reachability;
-    return config;
-}
-
 // The popup over a plain screen, its ads from a waterfall of one scripted rewarded step "R".
 class WatchXAdsPopUpStateTest : public ::testing::Test {
 protected:
     explicit WatchXAdsPopUpStateTest(Engine::NetworkReachability reachability =
                                          Engine::NetworkReachability::ReachableViaLocalAreaNetwork)
-        : test(Device(reachability)) {
+        : test(AdsTesting::DeviceWith(reachability)) {
         Engine::Resources::RegisterPrefab(WatchXAdsPopUpState::viewTemplate, ::States::BuildWatchXAdsPopUpStateView);
         Engine::Resources::RegisterPrefab(WatchXAdsPopUpState::pictureTemplate,
                                           ::States::BuildWatchXAdsPopUpPictureView);

@@ -194,6 +194,7 @@ TEST_F(CurrencyServicesTest, SavingTheBalanceDirectlyKeepsItAtZeroOrMoreAndTells
 }
 
 TEST_F(CurrencyServicesTest, TheCheatKeysWorkOnlyInDeveloperMode) {
+    test.runtime().device().isDeveloperBuild = true;
     Start();
     auto* developer = Engine::GameObject::Create("DeveloperMode")
                           ->AddComponent<Common::Behaviours::DeveloperModeBehaviour>();
@@ -208,7 +209,7 @@ TEST_F(CurrencyServicesTest, TheCheatKeysWorkOnlyInDeveloperMode) {
     EXPECT_EQ(soft->GetCurrencyAmount(), 0);
     EXPECT_EQ(hard->GetCurrencyAmount(), 0);
 
-    developer->isDeveloper = true;
+    developer->DeveloperOn();
     press(Engine::KeyCode::Alpha3);
     press(Engine::KeyCode::Alpha4);
     EXPECT_EQ(soft->GetCurrencyAmount(), 10);

@@ -2,6 +2,7 @@
 // once more outside the headless environment (under xvfb-run in scripts/test); with no display
 // they are skipped, unless GAME_TEST_REQUIRE_DISPLAY is set (as CTest's run under xvfb-run sets it).
 #include "engine/display/Display.h"
+#include "engine/gui/DevGui.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -259,6 +260,22 @@ TEST_F(GlDrawingTest, ACameraDrawsIntoATextureThatARawImageShowsUprightAndSeeThr
     ExpectPixel(frame, Width / 2, Height / 2 - 20, {0, 255, 0}); // the high box above
     ExpectPixel(frame, Width / 2, Height / 2 + 20, {255, 0, 0}); // the low box below
     ExpectPixel(frame, Width / 2 - 80, 30, {0, 0, 255});         // the wall through the empty texture
+}
+
+class GreenOverlay : public Component {
+protected:
+    void OnGUI() override { DevGui::OverlayBox(Rect(0, Height / 2.0f, Width, Height / 2.0f), "", Color::green()); }
+};
+
+// The developer interface draws over the scene, in its own pixels from the top-left corner.
+TEST_F(GlDrawingTest, TheDeveloperInterfaceDrawsOverTheScene) {
+    Place(Primitives::Box(), {0, 0, 0}, Flat("red", Color::red()));
+    GameObject::Create("overlay")->AddComponent<GreenOverlay>();
+    const FrameImage& frame = DrawFrame();
+    ExpectPixel(frame, Width / 2, Height / 2 - 4, {255, 0, 0});
+    ExpectPixel(frame, 4, 4, {0, 0, 0});
+    ExpectPixel(frame, Width / 2, Height / 2 + 4, {0, 255, 0});
+    ExpectPixel(frame, 4, Height - 4, {0, 255, 0});
 }
 
 } // namespace

@@ -347,7 +347,10 @@ TEST_F(CurlHttpClientTest, AnUnansweredRequestIsWaitedForAQuarterOfASecondInAll)
     EXPECT_FALSE(Http().HasInFlight()) << "no longer waited for";
     EXPECT_FALSE(request->isDone());
     server.Release();
-    for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+    // The frames no longer wait, so they are bounded by wall time: a count of them can run out
+    // before a loaded machine has carried the reply over.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request->isDone() && std::chrono::steady_clock::now() < giveUp) {
         test.runtime().pacer().WaitForInFlightIo();
         test.Frame();
     }

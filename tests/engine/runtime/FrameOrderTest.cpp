@@ -225,3 +225,34 @@ TEST_F(FrameOrderTest, ASystemEndedByAnotherInTheSamePhaseIsNotCalled) {
 }
 
 } // namespace
+
+class PhaseRecorder : public FramePhaseListener {
+public:
+    void OnFramePhase(FramePhase phase, const Camera* camera) override {
+        static const char* names[] = {"FirstFixedStep", "Update", "LateUpdate", "Gui", "EndOfFrame"};
+        EXPECT_EQ(camera, nullptr);
+        calls.push_back(std::string("phase.") + names[static_cast<int>(phase)]);
+    }
+};
+
+class GuiRecorder : public Recorder {
+protected:
+    void OnGUI() override { calls.push_back(label + ".OnGUI"); }
+};
+
+TEST_F(FrameOrderTest, PhaseListenersAreToldBeforeEachPassAndOnlyOfTheFirstFixedStep) {
+    GameObject::Create("a")->AddComponent<GuiRecorder>();
+    PhaseRecorder phases;
+    test.runtime().AddPhaseListener(&phases);
+    test.Frame(0.02);
+    calls.clear();
+    test.Frame(0.04); // two fixed steps
+    EXPECT_EQ(calls, (std::vector<std::string>{"phase.FirstFixedStep", "a.FixedUpdate", "a.FixedUpdate",
+                                               "phase.Update", "a.Update", "a.NextFrame", "phase.LateUpdate",
+                                               "a.LateUpdate", "phase.Gui", "a.OnGUI", "phase.EndOfFrame",
+                                               "a.EndOfFrame"}));
+    calls.clear();
+    test.runtime().RemovePhaseListener(&phases);
+    test.Frame(0.001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.NextFrame", "a.LateUpdate", "a.OnGUI", "a.EndOfFrame"}));
+}

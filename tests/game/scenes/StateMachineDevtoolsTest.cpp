@@ -52,7 +52,7 @@ TEST(StateMachineDevtoolsTest, TheStateMachineMakesSureDeveloperModeExistsSwitch
     DeveloperModeBehaviour* developerMode = DeveloperModeBehaviour::get();
     EXPECT_EQ(developerMode->gameObject()->GetName(),
               "Temp Instance of Common.Behaviours.DeveloperModeBehaviour");
-    EXPECT_FALSE(developerMode->isDeveloper);
+    EXPECT_FALSE(developerMode->isDeveloper());
 }
 
 } // namespace
