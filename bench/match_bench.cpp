@@ -147,7 +147,9 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void WholeMatch(benchmark::State& state) {
+// Times whole matches from the start signal to their end and, with rewards, on through the
+// rewards screens back to the main menu.
+void TimeMatches(benchmark::State& state, bool withRewards) {
     int frames = 0;
     double cpu = 0;
     for (auto _ : state) {
@@ -161,41 +163,11 @@ void WholeMatch(benchmark::State& state) {
         state.ResumeTiming();
         const double before = ProcessCpuSeconds();
         frames = run->PlayUntilEnd();
+        const int after = withRewards ? run->BackToMenu() : 0;
         cpu += ProcessCpuSeconds() - before;
         state.PauseTiming();
-        if (!run->endedAfterPlay()) {
-            state.SkipWithError("the match did not end");
-            return;
-        }
-        run.reset();
-        state.ResumeTiming();
-    }
-    const double matches = static_cast<double>(state.iterations());
-    state.counters["frames"] = frames;
-    state.counters["cpu_s/match"] = cpu / matches;
-    state.counters["cpu_us/frame"] = cpu / matches / frames * 1e6;
-}
-BENCHMARK(WholeMatch)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void WholeMatchWithRewards(benchmark::State& state) {
-    int frames = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<MatchRun> run;
-        run.emplace();
-        if (!run->UntilStart()) {
-            state.SkipWithError("the match did not start");
-            return;
-        }
-        state.ResumeTiming();
-        const double before = ProcessCpuSeconds();
-        frames = run->PlayUntilEnd();
-        const int after = run->BackToMenu();
-        cpu += ProcessCpuSeconds() - before;
-        state.PauseTiming();
-        if (!run->endedAfterPlay() || after == 0) {
-            state.SkipWithError("the match did not end in the main menu");
+        if (!run->endedAfterPlay() || (withRewards && after == 0)) {
+            state.SkipWithError(withRewards ? "the match did not end in the main menu" : "the match did not end");
             return;
         }
         frames += after;
@@ -206,6 +178,15 @@ void WholeMatchWithRewards(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["cpu_s/match"] = cpu / matches;
     state.counters["cpu_us/frame"] = cpu / matches / frames * 1e6;
+}
+
+void WholeMatch(benchmark::State& state) {
+    TimeMatches(state, false);
+}
+BENCHMARK(WholeMatch)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void WholeMatchWithRewards(benchmark::State& state) {
+    TimeMatches(state, true);
 }
 BENCHMARK(WholeMatchWithRewards)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

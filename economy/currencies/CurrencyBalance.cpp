@@ -2,9 +2,13 @@
 
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
+#include "core/managers/Manager.h"
+#include "core/model/AbstractModelManager.h"
 #include "economy/currencies/CurrencyBalances.h"
+#include "economy/currencies/CurrencyModule.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "services/stats/StatsManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,6 +49,27 @@ bool CurrencyBalance::Change(int32_t change) {
 void CurrencyBalance::Set(int32_t value) {
     value_ = std::max(value, 0);
     Store();
+}
+
+int32_t CurrencyBalance::ConfiguredPrice(const std::string& key, int32_t defaultPrice) const {
+    auto* model = Common::Managers::Manager::Get<Common::Managers::AbstractModelManager>();
+    const auto* settings = model ? model->FindModule<Common::Managers::CurrencyModule>() : nullptr;
+    return settings ? settings->GetPriceFor(currencyId_, key, defaultPrice) : defaultPrice;
+}
+
+CurrencyBalance::Payment CurrencyBalance::Pay(int32_t price, const std::string& what, const std::string& itemId) {
+    if (price < 0) {
+        Engine::Log::Warning("The " + currencyId_ + " price " + std::to_string(price) + " of " + what +
+                             " is refused: a price is never negative");
+        return Payment::Refused;
+    }
+    if (value_ < price || !Change(-price)) {
+        return Payment::Short;
+    }
+    if (auto* stats = Common::Managers::Manager::Get<Common::Managers::StatsManager>(); stats && !itemId.empty()) {
+        stats->ItemBoughtWithCurrency(itemId, 1, currencyId_, value_, -price);
+    }
+    return Payment::Paid;
 }
 
 void CurrencyBalance::Store() {

@@ -29,6 +29,15 @@ public:
     // Stores max(value, 0) without telling anyone.
     void Set(int32_t value);
 
+    // The configured price of an item key in this currency ("currency.<id>.price.<key>", the
+    // fraction dropped), defaultPrice when none is configured.
+    int32_t ConfiguredPrice(const std::string& key, int32_t defaultPrice) const;
+    // Pays the price: false, changing nothing, when it is negative (with a warning naming `what`)
+    // or more than the balance. A paid purchase of a named item (`itemId` not empty) is reported
+    // to the statistics service.
+    enum class Payment { Paid, Short, Refused };
+    Payment Pay(int32_t price, const std::string& what, const std::string& itemId);
+
     void AddListener(const Listener& listener) { listeners_.Add(listener); }
     void RemoveListener(const Listener& listener) { listeners_.Remove(listener); }
 

@@ -61,9 +61,6 @@ protected:
     void Update() override;
 
 private:
-    // Reports a purchase to analytics.
-    void Report(const std::string& itemId, int32_t price) const;
-
     CurrencyBalance balance{PREFS_KEY_HC, "hard"};
 };
 

@@ -225,6 +225,11 @@ void SummaryState::OnGlobalScoreChanged(const UEM::EventContext& context) {
 }
 
 void SummaryState::GoToMenu() {
+    // Menu tapped while the opponent's rows are awaited: both scores are final, so the match is
+    // decided (and paid) now rather than never.
+    if (!raisedEnd) {
+        CheckForVictory();
+    }
     if (ResetEvent) {
         ResetEvent->RaiseEvent();
     }

@@ -73,6 +73,32 @@ TEST_F(ChestsTabTest, OneViewPerSlotAndAChestAddedWhileOpenShowsAtOnce) {
     EXPECT_EQ(Slot(0).buttonText.Get()->text, "START OPENING!");
 }
 
+// Both rows and their titles lie inside the menu's content, also with the content lowered under
+// the top banner's space (the header moved down with it), so none hides under the header or bar.
+TEST_F(ChestsTabTest, TheRowsAndTitlesFitTheContentUnderTheBannerSpace) {
+    Open();
+    game->Run(1.5); // the banner space is checked every half second
+    const Engine::Rect content = Menu()->Content()->WorldBounds();
+    const Engine::Rect full = Engine::GetRectTransform(Menu()->connector()->gameObject())->WorldBounds();
+    ASSERT_LT(content.yMax(), full.yMax() - 110 - 20) << "the banner space lowered the content";
+    auto inside = [&content](const Engine::GameObject* element) {
+        const Engine::Rect box = Engine::GetRectTransform(element)->WorldBounds();
+        return box.xMin() >= content.xMin() && box.xMax() <= content.xMax() && box.yMin() >= content.yMin() &&
+               box.yMax() <= content.yMax();
+    };
+    Engine::GameObject* view = tab->connector()->gameObject();
+    for (const char* title : {"SlotTitle", "FreeSlotTitle"}) {
+        Engine::Transform* found = view->transform().Find(title);
+        ASSERT_TRUE(found) << title;
+        EXPECT_TRUE(inside(found->gameObject())) << title;
+    }
+    for (const auto* row : {&tab->slotsParents, &tab->freeSlotsParents}) {
+        for (const auto& slot : *row) {
+            EXPECT_TRUE(inside(slot.Get()->gameObject())) << slot.Get()->gameObject()->GetName();
+        }
+    }
+}
+
 // The shipped tables name only what the game knows, every chest has loot, and each arena's
 // after-win table always gives a chest.
 TEST_F(ChestsTabTest, TheShippedChestTablesNameOnlyWhatTheGameKnows) {

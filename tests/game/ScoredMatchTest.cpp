@@ -10,6 +10,17 @@
 #include "gameplay/crystals/CrystalConfig.h"
 #include "gameplay/match/SummaryData.h"
 #include "gameplay/match/SummaryState.h"
+#include "economy/chests/Chest.h"
+#include "economy/chests/ChestManager.h"
+#include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/currencies/CurrencyBalances.h"
+#include "economy/rewards/ClaimRewardsState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/menu/MenuState.h"
+#include "ui/widgets/ImageWithTextDisplay.h"
 #include "tests/game/CrystalWalker.h"
 #include "tests/game/MatchTesting.h"
 #include "utilities/extensions/NumberFormat.h"
@@ -30,6 +41,8 @@ using Engine::Vector3;
 using Rows = std::vector<SummaryData>;
 
 constexpr double FrameSeconds = 0.02;
+// A seed on which the crystal walker beats the bot.
+constexpr uint64_t WonSeed = 3;
 
 // A run started with --match 0 from the boot scene and played by the crystal walker. After the end
 // signal the summary screen is stepped until it decided.
@@ -45,7 +58,7 @@ public:
         bool operator==(const Result&) const = default;
     };
 
-    ScriptedMatch() {
+    explicit ScriptedMatch(uint64_t seed = Testing::TestRuntime::DefaultSeed) : test(Config(seed)) {
         Game::RegisterGameContent({.matchArena = 0});
         Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
         Listen(deaths);
@@ -79,6 +92,16 @@ public:
             if (assets.opponentScore->Value() != before) {
                 opponentScoreChanges.push_back(Engine::Time::timeAsDouble() - startedAt);
             }
+        }
+    }
+
+    // Plays until the summary screen opened (before it decided).
+    void PlayUntilSummary() {
+        while (machine && Engine::Time::timeAsDouble() < 150 && !machine->IsCurrentStateA<SummaryState>()) {
+            if (startedAt >= 0 && endedAt < 0) {
+                walker.Steer(assets);
+            }
+            test.Frame(FrameSeconds);
         }
     }
 
@@ -142,6 +165,13 @@ public:
 
 private:
     using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
+
+    static Engine::RuntimeConfig Config(uint64_t seed) {
+        Engine::RuntimeConfig config;
+        config.persistentPreferences = false;
+        config.seed = seed;
+        return config;
+    }
 
     template <class T> void Listen(std::vector<std::shared_ptr<const T>>& into) {
         Bus::Instance().RegisterForEvent<T>(
@@ -244,6 +274,72 @@ TEST(ScoredMatchTest, OneSeedAndOneScriptGiveOneMatch) {
     EXPECT_EQ(std::string(hash), "e136d8416a883876")
         << "scores " << first.playerScore << " to " << first.opponentScore << ", " << first.playerRows.size() << " and "
         << first.opponentRows.size() << " rows";
+}
+
+// A won match on the first arena pays "rewards.win.0" when it is decided; on the way to the menu
+// the rewards screen lists it and the after-win chest, claimed, takes the first normal slot, both
+// in the store at once. Menu tapped while the summary still waits for the opponent's rows decides
+// the match then, so the same is paid.
+TEST(ScoredMatchTest, AWonMatchPaysItsRewardsAndItsClaimedChestTakesASlot) {
+    struct Case {
+        const char* name;
+        bool tapBeforeTheDecision;
+    };
+    for (const Case& c : {Case{"menu after the decision", false}, Case{"menu while the opponent is awaited", true}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedMatch match(WonSeed);
+        ASSERT_TRUE(match.machine);
+        if (c.tapBeforeTheDecision) {
+            match.PlayUntilSummary();
+            match.test.Run(0.5, FrameSeconds);
+            ASSERT_TRUE(match.ended.empty());
+            EXPECT_EQ(Engine::PlayerPrefs::GetInt("sc.value"), 0);
+        } else {
+            match.Play();
+            match.test.Run(2.5, FrameSeconds);
+            EXPECT_EQ(Engine::PlayerPrefs::GetInt("sc.value"), 30) << "paid at the decision, before any tap";
+        }
+
+        auto tap = [&match](const Engine::Ref<Engine::Button>& target) {
+            ASSERT_TRUE(target.Get());
+            Engine::Rect button = Engine::GetRectTransform(target.Get()->gameObject())->WorldBounds();
+            Engine::InputSystem& input = Engine::InputSystem::Get();
+            int finger = input.BeginTouch(button.center());
+            match.test.Frame(0.1);
+            input.EndTouch(finger, button.center());
+            match.test.Frames(5, 0.1);
+        };
+        tap(match.Summary()->connector()->ToMenuButton);
+        ASSERT_EQ(match.ended.size(), 1u) << "decided once";
+        EXPECT_TRUE(match.ended[0]->won) << "the walker wins this seed's match";
+        EXPECT_EQ(Gameplay::CurrencyBalances::Current().soft, 30);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("sc.value"), 30);
+        auto* machine = match.machine;
+        ASSERT_TRUE(machine->IsCurrentStateA<States::ClaimRewardsState>());
+        auto* rewards = machine->GetStateInstance<States::ClaimRewardsState>();
+        std::vector<std::string> rows;
+        for (auto* row :
+             rewards->connector()->rewardsParent.Get()->GetComponentsInChildren<Common::GameUI::ImageWithTextDisplay>(true)) {
+            rows.push_back(row->text.Get()->text);
+        }
+        EXPECT_EQ(rows, std::vector<std::string>{"30 Coins"});
+        match.test.Run(3, FrameSeconds);
+        tap(rewards->connector()->returnButton);
+
+        ASSERT_TRUE(machine->IsCurrentStateA<States::ClaimRerollableChestState>());
+        auto* chest = machine->GetStateInstance<States::ClaimRerollableChestState>();
+        ASSERT_TRUE(chest->currentChest);
+        const std::string name = chest->currentChest->AssetName();
+        match.test.Run(3, FrameSeconds);
+        tap(chest->connector()->claimButton);
+        EXPECT_TRUE(machine->IsCurrentStateA<MainMenu::MenuState>());
+        const auto& slots = MatchTesting::Manager::Get<Chests::ChestManager>()->NormalChestSlots();
+        ASSERT_FALSE(slots.empty());
+        ASSERT_TRUE(slots[0] && slots[0]->chest());
+        EXPECT_EQ(slots[0]->chest()->AssetName(), name);
+        EXPECT_NE(Engine::PlayerPrefs::GetString(Chests::ChestManager::slotsKey).find(std::to_string(slots[0]->chestHash)),
+                  std::string::npos);
+    }
 }
 
 } // namespace

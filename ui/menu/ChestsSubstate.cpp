@@ -129,12 +129,14 @@ void ChestsSubstate::RefreshSlots() {
 }
 
 Engine::GameObject* BuildChestsSubstateView(Engine::GameObject* parent) {
+    // Both rows and their titles span 692 units about the middle, so they fit the tab's content
+    // also when it is lowered under the top banner's space.
     Engine::GameObject* root = ViewLayout::Stretched("ChestsSubstateView", parent);
     auto* connector = root->AddComponent<ChestsSubstateConnector>();
     const ChestManager* chests = Chests();
     auto row = [root](const std::string& name, const std::string& key, const std::string& fallback, int count,
                       float y, std::vector<Engine::Ref<Engine::GameObject>>& containers) {
-        Engine::GameObject* title = ViewLayout::Centered(name + "Title", root, {1100, 50}, {0, y + 178});
+        Engine::GameObject* title = ViewLayout::Centered(name + "Title", root, {1100, 40}, {0, y + 174});
         ViewLayout::AddLabel(title, fallback, 34, Engine::Color(1, 1, 1, 0.8f),
                              Engine::TextAnchor::MiddleLeft)
             ->fontStyle = Engine::FontStyle::Bold;
@@ -145,9 +147,9 @@ Engine::GameObject* BuildChestsSubstateView(Engine::GameObject* parent) {
             containers.emplace_back(ViewLayout::Centered(name + std::to_string(i), root, {240, 300}, {x, y}));
         }
     };
-    row("Slot", "chest.slots.title", "Your chests", chests ? chests->SlotsCount() : 4, 180,
+    row("Slot", "chest.slots.title", "Your chests", chests ? chests->SlotsCount() : 4, 154,
         connector->slotsParent);
-    row("FreeSlot", "chest.free.title", "Free chests", chests ? chests->FreeSlotsCount() : 2, -190,
+    row("FreeSlot", "chest.free.title", "Free chests", chests ? chests->FreeSlotsCount() : 2, -194,
         connector->freeSlotsParent);
     return root;
 }
