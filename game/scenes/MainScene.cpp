@@ -25,6 +25,7 @@
 #include "game/ModelManager.h"
 #include "game/StartupFunnelSteps.h"
 #include "game/scenes/AddManager.h"
+#include "game/scenes/CollectionContent.h"
 #include "game/scenes/CrystalContent.h"
 #include "game/scenes/EconomyContent.h"
 #include "game/scenes/MatchContent.h"
@@ -201,6 +202,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddCrystalContent(managers, *registry, types, match);
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
+    AddCollection(managers, *registry, types, match);
     AddRankings(managers, *registry);
     AddOffers(managers, *registry);
 

@@ -15,6 +15,7 @@
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChestsSubstate.h"
+#include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/RankingsSubstate.h"
 #include "ui/menu/WeaponSubstate.h"
@@ -53,6 +54,22 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     chests->_Name = "Chests";
     chests->_TranslationKey = "menu.chests";
     chests->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::ChestsTabIconPath);
+
+    auto* collection = Engine::GameObject::Create(Engine::Type::Of<MainMenu::CollectionSubstate>().Name(),
+                                                  menu->gameObject())
+                           ->AddComponent<MainMenu::CollectionSubstate>();
+    collection->_Name = "Collection";
+    collection->_TranslationKey = "menu.collection";
+    collection->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::CollectionTabIconPath);
+    // A row per crystal colour, a column per gem kind.
+    for (const auto& category : registry.AssetCategories) {
+        auto* axis = category.CategoryName == "CrystalTypes" ? &collection->rows
+                     : category.CategoryName == "GemTypes"   ? &collection->columns
+                                                             : nullptr;
+        for (const auto& item : axis ? category.Items : std::vector<DataAssetsManager::SOItem>{}) {
+            axis->push_back(item.SO);
+        }
+    }
 
     auto* rankings = Engine::GameObject::Create(Engine::Type::Of<MainMenu::RankingsSubstate>().Name(), menu->gameObject())
                          ->AddComponent<MainMenu::RankingsSubstate>();

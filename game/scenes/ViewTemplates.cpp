@@ -26,6 +26,7 @@
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/ChestsSubstate.h"
+#include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
 #include "ui/menu/OfferpackSubstate.h"
@@ -88,6 +89,13 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::WeaponPageTemplatePath, MainMenu::BuildWeaponPageView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponSubstate::viewTemplate, MainMenu::BuildWeaponSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::WeaponCardTemplatePath, MainMenu::BuildWeaponCardView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionSubstate::viewTemplate, MainMenu::BuildCollectionSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionRowTemplatePath, MainMenu::BuildCollectionRowView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionCellTemplatePath, MainMenu::BuildCollectionCellView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionRecipeTemplatePath, MainMenu::BuildCollectionRecipeView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionIngredientTemplatePath, MainMenu::BuildCollectionIngredientView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionPlusTemplatePath, MainMenu::BuildCollectionPlusView);
+    Engine::Resources::RegisterPrefab(MainMenu::CollectionEqualsTemplatePath, MainMenu::BuildCollectionEqualsView);
     Engine::Resources::RegisterPrefab(MainMenu::GemIconTemplatePath, MainMenu::BuildGemIconView);
     Engine::Resources::RegisterPrefab(States::LoadLevelState::viewTemplate, States::BuildLoadLevelStateView);
     Engine::Resources::RegisterPrefab(States::DummyState::viewTemplate, States::BuildDummyStateView);

@@ -27,6 +27,7 @@
 #include "services/rankings/PlayerRankingInfo.h"
 #include "tests/support/FakeGameServer.h" // PumpUntil
 #include "tests/support/LocalGameServer.h"
+#include "tests/game/MenuRun.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/MenuState.h"
@@ -55,54 +56,11 @@ namespace {
 
 using Common::Managers::Manager;
 using Common::Managers::StateMachineManager;
+using namespace MenuRun;
 
 class MenuMatchRunTest : public ::testing::Test {
 protected:
-    // One start of the game from the boot scene on the shared data folder.
-    std::unique_ptr<Testing::TestRuntime> Start() {
-        Engine::RuntimeConfig config;
-        config.device.persistentDataPath = data.path();
-        config.serverUrl = server.BaseUrl();
-        config.roomServer = "127.0.0.1:" + std::to_string(rooms.port());
-        auto run = std::make_unique<Testing::TestRuntime>(config);
-        Game::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-        return run;
-    }
-    // Looked up in the scenes: the service lookup would make a container of its own before the
-    // main scene is loaded.
-    static StateMachineManager* Machine() { return Engine::FindObjectOfType<StateMachineManager>(); }
-    template <class T> static bool Current() {
-        StateMachineManager* machine = Machine();
-        return machine && machine->currentState() && machine->IsCurrentStateA<T>();
-    }
-    template <class T> static T* Screen() { return Machine()->GetStateInstance<T>(); }
-    static void Press(const Engine::Ref<Engine::Button>& button) {
-        ASSERT_TRUE(button);
-        button.Get()->onClick.Invoke();
-    }
-    // Steps frames of 50 ms until `done`, waiting between frames for the game server's replies
-    // and the room server's messages.
-    static bool Pump(Testing::TestRuntime& run, const std::function<bool()>& done, int maxFrames = 5000) {
-        return Testing::PumpUntil(
-            run,
-            [&] {
-                if (auto* transport = Engine::FindObjectOfType<Multi::PUNWrapper>()) {
-                    transport->client().WaitForProgress(0.001);
-                }
-                return done();
-            },
-            maxFrames, 0.05);
-    }
-    // Steps until the main menu is on top, accepting the data-protection page when it comes.
-    static bool ReachMenu(Testing::TestRuntime& run) {
-        return Pump(run, [] {
-            if (Current<States::PolicyPopupState>()) {
-                Press(Screen<States::PolicyPopupState>()->connector()->rightButton);
-            }
-            return Current<MainMenu::MenuState>();
-        });
-    }
+    std::unique_ptr<Testing::TestRuntime> Start() { return MenuRun::Start(data.path(), server, rooms); }
     static MainMenu::ArenaSubstate* ArenaTab() {
         return dynamic_cast<MainMenu::ArenaSubstate*>(Screen<MainMenu::MenuState>()->CurrentSubState());
     }
@@ -170,16 +128,7 @@ TEST_F(MenuMatchRunTest, FromTheFirstStartThroughTheArenaTabAndAMatchToTheTrophi
         Pump(*run, [] { return false; }, 200); // the bot's summary, then the result
         Press(Screen<SummaryState>()->connector()->ToMenuButton);
         // The screens queued on the way back: the after-win chest, the rewards, the rate-us popup.
-        ASSERT_TRUE(Pump(*run, [] {
-                if (Current<States::ClaimRewardsState>()) {
-                    Press(Screen<States::ClaimRewardsState>()->connector()->returnButton);
-                } else if (Current<States::ClaimRerollableChestState>()) {
-                    Press(Screen<States::ClaimRerollableChestState>()->connector()->claimButton);
-                } else if (Current<Common::GameUI::RateUsState>()) {
-                    Press(Screen<Common::GameUI::RateUsState>()->connector()->returnButton);
-                }
-                return Current<MainMenu::MenuState>();
-            }));
+        ASSERT_TRUE(BackToMenu(*run));
 
         // The win in the highest unlocked arena raised the trophies on the server, and the
         // rankings download after the return brought them into the header.

@@ -271,7 +271,7 @@ TEST(ScoredMatchTest, OneSeedAndOneScriptGiveOneMatch) {
     EXPECT_EQ(first, second);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(ScriptedMatch::Hash(first)));
-    EXPECT_EQ(std::string(hash), "e136d8416a883876")
+    EXPECT_EQ(std::string(hash), "8a1d11e0762dfac2")
         << "scores " << first.playerScore << " to " << first.opponentScore << ", " << first.playerRows.size() << " and "
         << first.opponentRows.size() << " rows";
 }

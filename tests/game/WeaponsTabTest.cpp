@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "gameplay/items/WeaponItemDefinition.h"
 #include "tests/game/MatchTesting.h"
+#include "tests/game/MenuRun.h"
 #include "ui/colors/ColorController.h"
-#include "ui/menu/TabElementButton.h"
 #include "ui/menu/WeaponCard.h"
 #include "ui/menu/WeaponSubstate.h"
 #include "ui/menu/shop/ShopSubstate.h"
@@ -44,15 +44,7 @@ protected:
         Menu()->PushState<WeaponSubstate>(true);
         game->Frames(3);
     }
-    bool Marked() const {
-        const auto& tabs = Menu()->SubStates();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].Get() == Tab()) {
-                return Menu()->connector()->Buttons.at(i).Get()->ExclamationMark.Get()->activeSelf();
-            }
-        }
-        return false;
-    }
+    bool Marked() const { return MenuRun::TabMarked(*Menu(), Tab()); }
     ItemVInventory::Backpack* Backpack() const { return Tab()->BackpackReference->As<ItemVInventory::Backpack>(); }
     Gameplay::TalloSoftCurrencyManager* Coins() const { return Manager::Get<Gameplay::TalloSoftCurrencyManager>(); }
     void Grant(const std::string& kind, float amount) const {

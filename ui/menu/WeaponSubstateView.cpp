@@ -25,7 +25,7 @@ using Engine::GameObject;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr float PanelCardScale = 0.88f;
+constexpr float PanelCardScale = 0.82f;
 
 Engine::Text* Caption(GameObject* parent, const char* name, const char* key, const char* fallback, const Vector2& size,
                       const Vector2& offset, int fontSize) {
@@ -50,16 +50,16 @@ WeaponCard* PanelCard(GameObject* panel, const char* name, float x) {
 void BuildUpgradePanel(GameObject* root, WeaponSubstateConnector& connector) {
     GameObject* overlay = ViewLayout::Stretched("UpgradePanel", root);
     ViewLayout::AddImage(overlay, Color(0, 0, 0, 0.65f));
-    GameObject* panel = ViewLayout::Centered("Panel", overlay, {760, 700});
+    GameObject* panel = ViewLayout::Centered("Panel", overlay, {760, 650});
     ViewLayout::AddImage(panel, Color(0.10f, 0.12f, 0.20f, 0.97f));
-    Caption(panel, "Title", "weapon.upgrade.title", "Upgrade", {600, 60}, {0, 305}, 44);
+    Caption(panel, "Title", "weapon.upgrade.title", "Upgrade", {600, 60}, {0, 280}, 44);
     connector.BeforeCard = PanelCard(panel, "BeforeCard", -175);
     connector.AfterCard = PanelCard(panel, "AfterCard", 175);
     ViewLayout::AddLabel(ViewLayout::Centered("Arrow", panel, {60, 80}, {0, 5}), ">", 60, Color::white(),
                          TextAnchor::MiddleCenter)
         ->fontStyle = Engine::FontStyle::Bold;
 
-    GameObject* button = ViewLayout::Centered("UpgradeButton", panel, {360, 80}, {0, -293});
+    GameObject* button = ViewLayout::Centered("UpgradeButton", panel, {360, 80}, {0, -268});
     auto* buttonImage = ViewLayout::AddImage(button, Color::white());
     auto* upgrade = button->AddComponent<Engine::Button>();
     upgrade->targetGraphic = buttonImage;
@@ -74,7 +74,7 @@ void BuildUpgradePanel(GameObject* root, WeaponSubstateConnector& connector) {
     price->fontStyle = Engine::FontStyle::Bold;
     connector.UpgradeButtonTextSoft = price;
 
-    GameObject* close = ViewLayout::Centered("CloseUpgradeButton", panel, {70, 70}, {335, 305});
+    GameObject* close = ViewLayout::Centered("CloseUpgradeButton", panel, {70, 70}, {335, 280});
     auto* closeButton = close->AddComponent<Engine::Button>();
     closeButton->targetGraphic = ViewLayout::AddImage(close, Color(0.16f, 0.20f, 0.34f, 1));
     ViewLayout::AddLabel(ViewLayout::Stretched("Label", close), "X", 40, Color::white(), TextAnchor::MiddleCenter)

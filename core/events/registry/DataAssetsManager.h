@@ -60,6 +60,7 @@ public:
     }
     // An item of that name is registered (it may be empty); asks without logging.
     bool Contains(const std::string& itemName) const { return HashToSOIndex.count(HashName(itemName)) > 0; }
+    bool ContainsKey(int32_t itemKey) const { return HashToSOIndex.count(itemKey) > 0; }
     // The item key the asset is registered under (the earliest when under several), 0 when none.
     int32_t GetAssetId(const Engine::Asset* asset) const;
 

@@ -30,6 +30,7 @@
 #include "ui/toasts/ToastManager.h"
 #include "ui/toasts/views/ToasterView.h"
 
+#include <functional>
 #include <memory>
 
 namespace EconomyTesting {
@@ -90,7 +91,8 @@ struct EconomyScene {
     Common::Managers::StateMachineManager* machine = nullptr;
     HomeState* home = nullptr;
 
-    void Build(bool withFreeChest = true) {
+    // `more` adds further services below the container (the registry is there to extend).
+    void Build(bool withFreeChest = true, const std::function<void(Engine::GameObject* root)>& more = {}) {
         RegisterViews();
         CoreTesting::LoadManagers([&](Engine::GameObject* root) {
             model = CoreTesting::AddManager<EconomyModel>(root);
@@ -116,6 +118,9 @@ struct EconomyScene {
             CoreTesting::AddManager<States::ClaimRewardsState>(machine->gameObject());
             CoreTesting::AddManager<States::WatchXAdsPopUpState>(machine->gameObject());
             machine->startingState = home;
+            if (more) {
+                more(root);
+            }
         });
     }
     Common::Model::Settings& Settings() { return model->safeModel()->settings(); }

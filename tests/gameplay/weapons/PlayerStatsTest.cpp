@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+// In a namespace of its own: the weapon stats' tests of its batch name their own Modifier.
+namespace PlayerStatsTests {
+
 using Gameplay::PlayerStats;
 using Modifier = PlayerStats::Modifier;
 
@@ -89,3 +92,5 @@ TEST_F(PlayerStatsTest, ModifiersFoldInPriorityOrderAndTheListingShowsEachRunnin
 }
 
 } // namespace
+
+} // namespace PlayerStatsTests
