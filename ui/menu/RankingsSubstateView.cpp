@@ -17,7 +17,8 @@
 
 namespace MainMenu {
 
-namespace {
+// Named after the file: the folder's views are batched together and name their helpers alike.
+namespace RankingsSubstateViewParts {
 
 using Common::Managers::TranslateText;
 using Common::Managers::States::UI::ViewLayout;
@@ -53,9 +54,10 @@ Engine::Text* Throbber(GameObject* parent, const Vector2& size, const Vector2& o
     return label;
 }
 
-} // namespace
+} // namespace RankingsSubstateViewParts
 
-GameObject* BuildRankingsSubstateView(GameObject* parent) {
+Engine::GameObject* BuildRankingsSubstateView(Engine::GameObject* parent) {
+    using namespace RankingsSubstateViewParts;
     GameObject* root = ViewLayout::Stretched("RankingsSubstateView", parent);
     auto* connector = root->AddComponent<RankingsSubstateConnector>();
 
@@ -76,7 +78,7 @@ GameObject* BuildRankingsSubstateView(GameObject* parent) {
 
     // The leaderboard: a scrolled column of row places, the player's own row below it.
     GameObject* board = ViewLayout::Centered("Leaderboard", root, {780, 520}, {-230, 12});
-    ViewLayout::AddImage(board, Panel);
+    ViewLayout::AddImage(board, RankingsSubstateViewParts::Panel);
     board->AddComponent<Engine::RectMask2D>();
     GameObject* rows =
         ViewLayout::Anchored("Rows", board, {0, 1}, {1, 1}, {0, -RowPitch * Rows - 10}, {0, 0});
@@ -99,7 +101,7 @@ GameObject* BuildRankingsSubstateView(GameObject* parent) {
     connector->throbberObjects.emplace_back(Throbber(root, {600, 80}, {-230, 12})->gameObject());
 
     GameObject* mine = ViewLayout::Centered("MyInfo", root, {780, 64}, {-230, -300});
-    ViewLayout::AddImage(mine, Panel);
+    ViewLayout::AddImage(mine, RankingsSubstateViewParts::Panel);
     Engine::GameObject* myBar = Rankings::BuildPlayerInfoBarView(mine);
     connector->myInfoElement = myBar->GetComponent<Rankings::RankingPlayerInfoElement>();
     connector->myInfoElementObject = mine;
@@ -107,7 +109,7 @@ GameObject* BuildRankingsSubstateView(GameObject* parent) {
 
     // The rules that earn points, in two columns.
     GameObject* rules = ViewLayout::Centered("Requirements", root, {440, 600}, {410, -28});
-    ViewLayout::AddImage(rules, Panel);
+    ViewLayout::AddImage(rules, RankingsSubstateViewParts::Panel);
     GameObject* rulesTitle = ViewLayout::Centered("Title", rules, {420, 56}, {0, 266});
     ViewLayout::AddLabel(rulesTitle, "EARN POINTS", 30, Color::white(), TextAnchor::MiddleCenter)->fontStyle =
         Engine::FontStyle::Bold;
