@@ -1,6 +1,7 @@
 #include "economy/achievements/AchievementsModule.h"
 
 #include "core/model/ModelSettingsHelper.h"
+#include "economy/achievements/AbstractAchievementManager.h"
 
 namespace Common::Managers {
 
@@ -20,9 +21,11 @@ void AchievementsModule::FillModelDescription(Common::Model::ModelDescription& d
     descriptions.AddDescription(keyToastWaitTime, 5.0f);
 }
 
-// Setting up the achievements of a registered achievements service belongs here once such a
-// service exists.
-void AchievementsModule::OnModelDownloaded() {}
+void AchievementsModule::OnModelDownloaded() {
+    if (auto* service = Manager::Get<AbstractAchievementManager>()) {
+        service->SetupAchievements(*this);
+    }
+}
 
 bool AchievementsModule::IsEnabled() const {
     return settings()->GetInt(keyAchievementsEnabled) == 1;

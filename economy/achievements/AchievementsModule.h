@@ -12,6 +12,7 @@ namespace Common::Managers {
 class AchievementsModule : public Common::Model::ModelModule {
 public:
     void FillModelDescription(Common::Model::ModelDescription& descriptions) override;
+    // Sets up the achievements of a registered achievements service.
     void OnModelDownloaded() override;
 
     // The framework is on only when "achievements.enabled" is exactly 1.

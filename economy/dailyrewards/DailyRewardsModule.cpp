@@ -64,9 +64,10 @@ void DailyRewardsModule::FillModelDescription(Common::Model::ModelDescription& d
     }
 }
 
-// Handing the module to a registered daily-rewards service belongs at the start of this once that
-// service exists.
 void DailyRewardsModule::OnModelDownloaded() {
+    if (auto* service = Manager::Get<DailyRewardsManager>()) {
+        service->Init(*this);
+    }
     downlodedModel = true;
     const auto actions = onModelDownloaded;
     for (const auto& action : actions) {

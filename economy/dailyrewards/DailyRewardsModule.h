@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/ModelModule.h"
+#include "economy/dailyrewards/DailyRewardConfig.h"
 #include "economy/dailyrewards/DailyRewardsManager.h"
 
 #include <array>
@@ -17,18 +18,14 @@ class DailyRewardsModule : public Common::Model::ModelModule {
 public:
     static constexpr int MAX_REWARDS_CONFIGS = 31;
 
-    struct RewardConfig {
-        int32_t id = 0; // 0: no reward
-        int32_t count = 0;
-        int32_t day = 0; // the streak day it belongs to; 0 when not tied to a day
-        bool operator==(const RewardConfig&) const = default;
-    };
+    using RewardConfig = DailyRewardConfig;
 
     // The two defaults of "daily.rewards.days" and "daily.rewards.wraping".
     DailyRewardsModule(std::string rewardingDays, DailyRewardsManager::WrappingMode wrappingMode);
 
     void FillModelDescription(Common::Model::ModelDescription& descriptions) override;
-    // Marks the model downloaded, then runs every action of onModelDownloaded in the order added.
+    // Starts a registered daily-rewards service with this module, marks the model downloaded,
+    // then runs every action of onModelDownloaded in the order added.
     void OnModelDownloaded() override;
 
     bool Enable() const;

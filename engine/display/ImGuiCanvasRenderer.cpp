@@ -79,7 +79,8 @@ bool Fits(const std::vector<Line>& lines, const UITextRun& run, float size) {
 }
 
 // The line with "…" at its end, characters (and the spaces before the ellipsis) taken off its end
-// until it fits `width`; the ellipsis alone when nothing else does.
+// until it fits `width`; the ellipsis alone when nothing else does, and nothing at all in a frame
+// too narrow for the ellipsis itself (a label squeezed to nothing shows nothing).
 std::string Ellipsized(const ImFont* font, float size, const Line& line, float width) {
     const std::string ellipsis = "\u2026";
     const char* end = line.end;
@@ -89,9 +90,13 @@ std::string Ellipsized(const ImFont* font, float size, const Line& line, float w
             --kept;
         }
         std::string candidate = std::string(line.begin, kept) + ellipsis;
-        if (kept == line.begin ||
-            font->CalcTextSizeA(size, FLT_MAX, 0, candidate.data(), candidate.data() + candidate.size()).x <= width + 0.5f) {
+        const bool fits =
+            font->CalcTextSizeA(size, FLT_MAX, 0, candidate.data(), candidate.data() + candidate.size()).x <= width + 0.5f;
+        if (fits) {
             return candidate;
+        }
+        if (kept == line.begin) {
+            return {};
         }
         // One character back, over the continuation bytes of UTF-8.
         do {

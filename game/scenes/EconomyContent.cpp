@@ -8,6 +8,7 @@
 #include "economy/currencies/TalloHardCurrency.h"
 #include "economy/currencies/TalloSoftCurrency.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
+#include "economy/dailyrewards/DailyRewardsManager.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/items/RarityCatalogue.h"
 #include "economy/items/WeaponRarity.h"
@@ -39,6 +40,8 @@ void AddEconomy(Engine::GameObject* managers, DataAssetsManager& registry,
                 const ItemVInventory::ItemsManager& items) {
     AddManager<Gameplay::TalloSoftCurrencyManager>(managers)->_CurrencySprite = Icon("Coin");
     AddManager<Gameplay::HardCurrencyManager>(managers)->_CurrencySprite = Icon("HardCurrency");
+    // Counts the daily streak at every start; no screen shows or claims its rewards.
+    AddManager<Common::Managers::DailyRewardsManager>(managers);
     auto soft = std::make_shared<Gameplay::TalloSoftCurrency>("SoftCurrency");
     auto hard = std::make_shared<Gameplay::TalloHardCurrency>("HardCurrency");
     registry.AssetCategories.push_back(

@@ -42,6 +42,7 @@ TEST(DailyRewardsModuleTest, DeclaresItsKeysWithTheConstructorsDefaults) {
 
 class DailyRewardsModuleReadTest : public ::testing::Test {
 protected:
+    Testing::TestRuntime test;
     Testing::ModuleHarness<DailyRewardsModule> daily{"1,3,4,5,6,7", WrappingMode::Loop};
 };
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestRuntime.h"
 
 #include <cstdlib>
@@ -226,6 +227,37 @@ TEST_F(GlDrawingTest, OverlayCanvasesDrawOverTheScene) {
     const FrameImage& frame = DrawFrame();
     ExpectPixel(frame, Width / 2, Height / 2, {0, 255, 0});
     ExpectPixel(frame, Width / 2 + 40, Height / 2, {255, 0, 0});
+}
+
+// A text cut short ends with an ellipsis; one whose frame is too narrow even for the ellipsis
+// (a tab's label squeezed with its tab) draws nothing rather than spilling out of its frame.
+TEST_F(GlDrawingTest, ACutTextEndsWithAnEllipsisUnlessItsFrameCannotHoldOne) {
+    GameObject* canvasObject = CreateUIObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    const auto label = [&](float width) {
+        GameObject* object = CreateUIObject("Label", canvasObject);
+        GetRectTransform(object)->SetSizeDelta({width, 30});
+        Text* text = object->AddComponent<Text>();
+        text->text = "Weapons";
+        text->fontSize = 24;
+        text->color = Color::white();
+        text->alignment = TextAnchor::MiddleCenter;
+        return object;
+    };
+    const auto litPixels = [](const FrameImage& frame) {
+        int lit = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                lit += frame.At(x, y)[0] > 128 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    GameObject* cut = label(40);
+    EXPECT_GT(litPixels(DrawFrame()), 0) << "the ellipsis";
+    cut->SetActive(false);
+    label(3);
+    EXPECT_EQ(litPixels(DrawFrame()), 0);
 }
 
 } // namespace
