@@ -1,3 +1,4 @@
+#include "game/CrosspromoPreview.h"
 #include "game/scenes/MainScene.h"
 
 #include "ads/crosspromo/CrosspromoManager.h"
@@ -213,6 +214,10 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddShopTabs(*stateMachine, *registry, managers);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
+    }
+    if (start.crosspromoIcons) {
+        GameObject::CreateWith<CrosspromoPreview>("CrosspromoPreview")->GetComponent<CrosspromoPreview>()->icons =
+            *start.crosspromoIcons;
     }
 }
 

@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         return Fail("the server's consent popup did not come");
     }
     Pose::Screen<PolicyPopupState>()->connector()->checkbox.Get()->SetIsOn(true);
-    pose.Shot("14-consent-configured.png");
+    pose.Shot("15-consent-configured.png");
     Pose::Screen<PolicyPopupState>()->connector()->rightButton.Get()->onClick.Invoke();
     if (!pose.Until([] { return Pose::Current<MainMenu::MenuState>(); })) {
         return Fail("the menu did not come");
@@ -222,16 +222,16 @@ int main(int argc, char** argv) {
     auto* tab = Pose::Screen<MainMenu::RankingsSubstate>();
     pose.Until([&] { return !tab->connector()->throbberObjects[0].Get()->activeSelf(); });
     pose.Run(2);
-    pose.Shot("14-rankings-daily.png");
+    pose.Shot("15-rankings-daily.png");
     tab->connector()->changeRankingButton.Get()->onClick.Invoke();
     pose.Until([&] { return !tab->connector()->throbberObjects[0].Get()->activeSelf(); });
     pose.Run(2);
-    pose.Shot("14-rankings-global.png");
+    pose.Shot("15-rankings-global.png");
     tab->connector()->changeRankingButton.Get()->onClick.Invoke();
     pose.Until([&] { return !tab->connector()->throbberObjects[0].Get()->activeSelf(); });
     tab->connector()->seeRewardsButton.Get()->onClick.Invoke();
     pose.Run(3);
-    pose.Shot("14-rankings-rewards.png");
+    pose.Shot("15-rankings-rewards.png");
     tab->connector()->rewardsPopup.Get()->Hide();
 
     // The day ends: the result arrives with the next poll and shows on the rankings tab.
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
         return Fail("the ranking-over screen did not come");
     }
     pose.Run(1);
-    pose.Shot("14-ranking-over.png");
+    pose.Shot("15-ranking-over.png");
     Pose::Screen<Rankings::RankingRewardsState>()->Claim();
     pose.Until([] { return Pose::Current<MainMenu::MenuState>(); }, 2);
     // The chests the reward queued open over the menu; they are claimed away.
@@ -258,19 +258,19 @@ int main(int argc, char** argv) {
     stones->OnCurrencyAmountChange(45 - stones->GetCurrencyAmount());
     menu->PushState<MainMenu::ShopChestsSubstate>(true);
     pose.Run(1.5);
-    pose.Shot("14-shop-chests.png");
+    pose.Shot("15-shop-chests.png");
     menu->PushState<MainMenu::ShopGemsSubstate>(true);
     pose.Run(1.5);
-    pose.Shot("14-shop-gems.png");
+    pose.Shot("15-shop-gems.png");
     menu->PushState<MainMenu::OfferpackSubstate>(true);
     pose.Run(1.5);
-    pose.Shot("14-offers.png");
+    pose.Shot("15-offers.png");
     auto* offers = Pose::Screen<MainMenu::OfferpackSubstate>();
     offers->connector()->gameObject()->GetChild(0)->GetComponent<Engine::Button>()->onClick.Invoke();
     if (!pose.Until([] { return Pose::Current<Offers::OfferpackUniversalState>(); }, 2)) {
         return Fail("the offer screen did not come");
     }
     pose.Run(0.5);
-    pose.Shot("14-offer.png");
+    pose.Shot("15-offer.png");
     return 0;
 }
