@@ -174,7 +174,7 @@ Engine::GameObject* BuildClaimRewardsStateView(Engine::GameObject* parent) {
     auto popup = Common::GameUI::PopupPanel::Build(parent, "ClaimRewardsStateView", {760, 500},
                                                    "rewards.title", "Rewards", "rewards.claim", "Claim");
     // Below the middle, leaving the upper part of the screen to the chest that bursts open.
-    Engine::GetRectTransform(popup.panel)->SetAnchoredPosition({0, -170});
+    Engine::GetRectTransform(popup.panel)->SetAnchoredPosition({0, -190});
     auto* connector = popup.root->AddComponent<ClaimRewardsStateConnector>();
     Engine::GameObject* chest = ViewLayout::Stretched("ChestView", popup.root);
     chest->transform().SetSiblingIndex(0);

@@ -85,8 +85,6 @@ Engine::GameObject* BuildChangeNicknameStateView(Engine::GameObject* parent) {
     auto* background = ViewLayout::AddImage(box, Engine::Color(0.18f, 0.20f, 0.30f, 1));
     auto* input = box->AddComponent<Engine::InputField>();
     input->targetGraphic = background;
-    // A nickname stays short enough for the header and the player cards.
-    input->characterLimit = 20;
     input->textComponent =
         ViewLayout::AddLabel(ViewLayout::Anchored("Text", box, {0, 0}, {1, 1}, {24, 0}, {-24, 0}), "", 44,
                              Engine::Color::white(), Engine::TextAnchor::MiddleCenter);

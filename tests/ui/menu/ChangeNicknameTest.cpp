@@ -62,6 +62,19 @@ TEST_F(ChangeNicknameTest, TheEntryIsUpperCasedTrimmedAndStored) {
     EXPECT_TRUE(machine->IsCurrentStateA<PopupsTesting::Home>());
 }
 
+// The nickname a first start makes is the game's prefix and the device's id: opening the popup and
+// confirming it unchanged must not cut it.
+TEST_F(ChangeNicknameTest, ALongNicknameConfirmedUnchangedIsKeptWhole) {
+    machine->PopState();
+    test.Frame();
+    nicknames->nickname = "ZEVIDUVOREZA_5C5C5C5C5C5C5C5C5C5C5C5C";
+    machine->PushState<ChangeNicknameState>();
+    test.Frame();
+    EXPECT_EQ(Input()->text(), nicknames->nickname);
+    Ok();
+    EXPECT_EQ(nicknames->nickname, "ZEVIDUVOREZA_5C5C5C5C5C5C5C5C5C5C5C5C");
+}
+
 TEST_F(ChangeNicknameTest, AnEmptyOrBannedEntryKeepsTheOldNickname) {
     for (const char* entry : {"   ", "Dickens", "xXSHITXx", "hitler99"}) {
         EXPECT_EQ(popup->ValidateNicknameInput(entry), "KESTREL") << entry;
