@@ -39,6 +39,7 @@
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/RegisteredAsset.h"
 #include "game/scenes/Screens.h"
+#include "game/scenes/ShopContent.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
@@ -50,6 +51,7 @@
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/weapons/WeaponModels.h"
 #include "services/feedback/FeedbackManager.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/ErrorsTrackerManager.h"
@@ -186,6 +188,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     // The game's own services.
     AddManager<ErrorsTrackerManager>(managers);
     AddManager<WebRequestManager>(managers);
+    AddManager<NicknamesManager>(managers);
     AddManager<Gameplay::ModelManager>(managers);
     auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);
@@ -205,7 +208,8 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
     AddCollection(managers, *registry, types, match);
-    AddRankings(managers);
+    AddRankings(managers, *registry);
+    AddOffers(managers, *registry);
     // The developer grants exist in a developer build only.
     if (Engine::Application::isDeveloperBuild()) {
         AddManager<DebugToolsmanager>(managers)->BackpackReference =
@@ -216,6 +220,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddMatchScreens(*stateMachine, *registry, match, transports);
     AddMatchmakingScreen(*stateMachine, *registry, match, transports);
     AddMenuTabs(*stateMachine, *registry, match);
+    AddShopTabs(*stateMachine, *registry, managers);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }

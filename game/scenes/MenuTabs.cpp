@@ -24,6 +24,7 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
+#include "ui/menu/RankingsSubstate.h"
 #include "ui/menu/WeaponSubstate.h"
 
 namespace Game {
@@ -76,6 +77,12 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
             axis->push_back(item.SO);
         }
     }
+
+    auto* rankings = Engine::GameObject::Create(Engine::Type::Of<MainMenu::RankingsSubstate>().Name(), menu->gameObject())
+                         ->AddComponent<MainMenu::RankingsSubstate>();
+    rankings->_Name = "Rankings";
+    rankings->_TranslationKey = "menu.rankings";
+    rankings->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::RankingsTabIconPath);
 
     // Only a developer build has the cheat tab, which the menu lists while developer mode is on.
     if (Engine::Application::isDeveloperBuild()) {
