@@ -1,10 +1,11 @@
 // Takes the screenshots of what a won match pays, in a window: the game started as
-// `app --match 0` starts it (seed 3, played by the crystal walker of the match tests, which wins
-// it), the rewards screen of the win, the after-win chest and its reroll offer, the chest claimed
-// into the chests tab, the chest opening with its countdown, ready after the hours have passed on
-// the game's clock, bursting open and its loot, the header's balances after it, the contents of a chest, the
-// nickname popup and the rate-us popup with four stars given. Taps go through the input system to the
-// buttons' middles; every frame is 1/60 s of game time, so each shot is the same frame on every machine.
+// `app --match 0` starts it (seed 19, played by the crystal walker of the match tests, which wins
+// it by a wide margin; bench/bot_win_rate lists the seeds it wins), the rewards screen of the win,
+// the after-win chest and its reroll offer, the chest claimed into the chests tab, the chest
+// opening with its countdown, ready after the hours have passed on the game's clock, bursting open
+// and its loot, the header's balances after it, the contents of a chest, the nickname popup and
+// the rate-us popup with four stars given. Taps go through the input system to the buttons'
+// middles; every frame is 1/60 s of game time, so each shot is the same frame on every machine.
 // Needs a display: run it under xvfb-run -a -s '-screen 0 1280x1024x24'. Usage: rewardshot OUTPUT_FOLDER
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/EventPropagator.h"
@@ -55,7 +56,7 @@ public:
         Engine::RuntimeConfig config;
         config.clock = clock;
         config.persistentPreferences = false;
-        config.seed = 3;
+        config.seed = 19;
         config.timeZone = "UTC";
         // Nothing listens there: every server request fails at once, and the server clock runs on
         // the device's clock.
