@@ -130,6 +130,11 @@ std::string AppOptions::Usage() {
            "  --server-url URL    game-server base address (or GAME_SERVER_URL)\n"
            "  --room-server HOST:PORT\n"
            "                      room server of the multiplayer matches (or ROOM_SERVER_ADDRESS)\n"
+           "  --crosspromo-url URL\n"
+           "                      address the cross-promotion requests are posted to (or CROSSPROMO_URL)\n"
+           "  --crosspromo-icons N\n"
+           "                      the main menu shows N (1 to 3) cross-promotion icons, a developer\n"
+           "                      shortcut: the game itself shows none\n"
            "  --seed N            seed of every random source (default: a fresh one, logged as \"seed N\")\n"
            "  --start-utc TIME    where the clock of --fast starts, as 2026-01-01T00:00:00Z (the default)\n"
            "  --time-zone ZONE    zone of local time, as UTC or Europe/Warsaw (default: the machine's;\n"
@@ -199,6 +204,16 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
             error = value(options.serverUrl);
         } else if (arg == "--room-server") {
             error = value(options.roomServer);
+        } else if (arg == "--crosspromo-url") {
+            error = value(options.crosspromoUrl);
+        } else if (arg == "--crosspromo-icons") {
+            int64_t icons = 0;
+            if (!(error = value(text)) && !(error = Number(arg, text, icons))) {
+                if (icons < 1 || icons > 3) {
+                    error = "--crosspromo-icons needs 1, 2 or 3, not " + text;
+                }
+                options.crosspromoIcons = static_cast<int>(icons);
+            }
         } else if (arg == "--seed") {
             uint64_t seed = 0;
             if (!(error = value(text)) && !(error = Number(arg, text, seed))) {
@@ -261,6 +276,11 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
     if (options.serverUrl.empty()) {
         if (const char* env = std::getenv("GAME_SERVER_URL")) {
             options.serverUrl = env;
+        }
+    }
+    if (options.crosspromoUrl.empty()) {
+        if (const char* env = std::getenv("CROSSPROMO_URL")) {
+            options.crosspromoUrl = env;
         }
     }
     if (options.roomServer.empty()) {

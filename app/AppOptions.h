@@ -48,6 +48,10 @@ struct AppOptions {
     std::string serverUrl;
     // "host:port" of the room server; empty: the deployment's.
     std::string roomServer;
+    // The cross-promotion server's request address; empty: the deployment's.
+    std::string crosspromoUrl;
+    // Cross-promotion icons the main menu shows (--crosspromo-icons N, a developer shortcut).
+    std::optional<int> crosspromoIcons;
     std::optional<uint64_t> seed;
     // Where the clock of a --fast run starts (--start-utc); none: ManualClock::DefaultStart.
     std::optional<std::chrono::system_clock::time_point> startUtc;
@@ -73,7 +77,7 @@ struct AppOptions {
 
     // Parses argv (without the program name); answers an error text for a bad command line.
     // The game-server address falls back to the GAME_SERVER_URL environment variable, the room
-    // server to ROOM_SERVER_ADDRESS.
+    // server to ROOM_SERVER_ADDRESS, the cross-promotion server to CROSSPROMO_URL.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, AppOptions& options);
     static std::string Usage();
 };

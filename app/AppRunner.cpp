@@ -54,6 +54,7 @@ Engine::RuntimeConfig MakeConfig(const AppOptions& options) {
     config.seed = options.seed;
     config.serverUrl = options.serverUrl;
     config.roomServer = options.roomServer;
+    config.crosspromoUrl = options.crosspromoUrl;
     return config;
 }
 
@@ -94,7 +95,8 @@ int Run(const AppOptions& options, const std::atomic<bool>& stop) {
         Engine::AudioSystem::Current().SetBackend(Engine::SdlAudioBackend::Open());
     }
 
-    Game::RegisterGameContent({.matchArena = options.match, .adFill = options.adFill});
+    Game::RegisterGameContent(
+        {.matchArena = options.match, .crosspromoIcons = options.crosspromoIcons, .adFill = options.adFill});
     Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
 
     ScriptedClicks clicks(options.scriptClicks);

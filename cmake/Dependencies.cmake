@@ -16,6 +16,8 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+# Animated pictures (the engine's GIF decoder).
+pkg_check_modules(GIF REQUIRED IMPORTED_TARGET libgif)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 # The game server and the loopback servers of tests; Debian ships it as a compiled library.

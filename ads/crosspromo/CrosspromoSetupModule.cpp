@@ -1,5 +1,8 @@
 #include "ads/crosspromo/CrosspromoSetupModule.h"
 
+#include "ads/crosspromo/CrosspromoController.h"
+#include "ads/crosspromo/CrosspromoManager.h"
+#include "ads/crosspromo/MultiCrosspromoController.h"
 #include "core/connection/ConnectionInfoManager.h"
 #include "core/connection/GameServerRequests.h"
 #include "engine/net/UrlEscape.h"
@@ -26,6 +29,22 @@ void CrosspromoSetupModule::FillModelDescription(Common::Model::ModelDescription
     descriptions.AddDescription(keySerializedData, std::string());
     descriptions.AddDescription(keyIconPercentSize, 0.17f);
     descriptions.AddDescription(keyMultiCrosspromoAmount, int32_t{0});
+}
+
+void CrosspromoSetupModule::OnModelDownloaded() {
+    if (CrosspromoManager* manager = Manager::Get<CrosspromoManager>()) {
+        manager->DownloadContainerImages();
+    }
+    const CrosspromoContainerSetup setup = GetContainerSetup();
+    const float size = GetIconPercentSize();
+    if (CrosspromoController* single = CrosspromoController::get()) {
+        single->containerSetup = setup;
+        single->iconPercentSize = size;
+    }
+    if (MultiCrosspromoController* multi = MultiCrosspromoController::get()) {
+        multi->containerSetup = setup;
+        multi->iconPercentSize = size;
+    }
 }
 
 CrosspromoContainerSetup CrosspromoSetupModule::GetContainerSetup() const {

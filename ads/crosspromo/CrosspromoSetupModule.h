@@ -21,7 +21,9 @@ public:
     static std::string keyMultiCrosspromoCampainTag(int index);
 
     void FillModelDescription(Common::Model::ModelDescription& descriptions) override;
-    void OnModelDownloaded() override {}
+    // Asks the cross-promotion service for the container picture addresses, then gives both icon
+    // controllers the container layout and the icon size.
+    void OnModelDownloaded() override;
 
     // The layout read from "crosspromo.container.serializedData"; the defaults for an empty text
     // or one that gives no layout, the defaults for each member the text leaves out.

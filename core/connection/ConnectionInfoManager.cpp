@@ -27,6 +27,9 @@ Common::Utils::RoomServerAddress ConnectionInfoManager::roomServer() {
 }
 
 std::string ConnectionInfoManager::crosspromoUrl() const {
+    if (std::string configured = ServerURL::GetConfiguredCrosspromoURL(); !configured.empty()) {
+        return configured;
+    }
     if (Engine::Application::isDevelopmentBuild()) {
         return ServerURL::GetLumoDevServerURL();
     }

@@ -24,7 +24,8 @@ public:
     std::string homeURL() const;
     // The room server the multiplayer transport connects to.
     static Common::Utils::RoomServerAddress roomServer();
-    // The cross-promotion endpoint; the development one stays on plain http.
+    // The cross-promotion endpoint: the one given to the engine (--crosspromo-url or CROSSPROMO_URL)
+    // as given, else the deployment's; the development one stays on plain http.
     std::string crosspromoUrl() const;
     // The address with a leading "http://" turned into "https://"; any other address unchanged.
     static std::string HttpToHttps(const std::string& url);

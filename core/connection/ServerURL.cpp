@@ -113,6 +113,10 @@ std::optional<RoomServerAddress> ServerURL::GetConfiguredRoomServer() {
     return given.empty() ? std::nullopt : ParseRoomServerAddress(given);
 }
 
+std::string ServerURL::GetConfiguredCrosspromoURL() {
+    return Engine::Runtime::Current().config().crosspromoUrl;
+}
+
 std::string ServerURL::GetConfiguredServerURL() {
     std::string url = Engine::Runtime::Current().config().serverUrl;
     if (!url.empty() && url.back() != '/') {

@@ -32,6 +32,8 @@ public:
 
     // The game-server address given to the engine, made to end in "/"; empty when none was given.
     static std::string GetConfiguredServerURL();
+    // The cross-promotion request address given to the engine, as given; empty when none was.
+    static std::string GetConfiguredCrosspromoURL();
     // The room server given to the engine; none when none was given (or it is not "host:port",
     // which the command line refuses before the engine starts).
     static std::optional<RoomServerAddress> GetConfiguredRoomServer();

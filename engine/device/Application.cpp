@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/runtime/Runtime.h"
 
 #include <cstdlib>
@@ -102,9 +103,15 @@ void Application::Quit() {
 }
 
 bool Application::OpenURL(const std::string& url) {
-    Log::Info("Opening " + url);
+    Log::Info("Opening " + OutsideText(url));
     bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web || !std::getenv("DISPLAY")) {
+    if (!web) {
+        return false;
+    }
+    if (device().urlOpener) {
+        return device().urlOpener(url);
+    }
+    if (!std::getenv("DISPLAY")) {
         return false;
     }
     // Handed over as one argument, never through a shell.

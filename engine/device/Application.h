@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,9 @@ struct DeviceInfo {
     std::string openedFromNotification;
     // The reachability the device reports; none: asked of the machine's network interfaces.
     std::optional<NetworkReachability> reachability;
+    // Where Application::OpenURL hands web addresses (answering whether it took them); empty: the
+    // system's opener. Tests install one that records them.
+    std::function<bool(const std::string& url)> urlOpener;
 };
 
 // Static view of the running application and device.
@@ -76,7 +80,8 @@ public:
     static void SetSleepTimeout(int timeout);
     // Asks the frame loop to end after this frame (through the quit hooks).
     static void Quit();
-    // Hands an address to the system's opener (a browser); answers whether it was handed over.
+    // Hands an http or https address to the system's opener (a browser), as one argument and
+    // never through a shell; answers whether it was handed over. Any other address is refused.
     static bool OpenURL(const std::string& url);
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <imgui.h>
 #include <string>
@@ -68,6 +69,33 @@ std::vector<Line> LayOut(const ImFont* font, float size, const std::string& text
 
 float LinesHeight(size_t count, float size, float lineSpacing) {
     return count == 0 ? 0 : size + static_cast<float>(count - 1) * size * lineSpacing;
+}
+
+// The code point starting at `c` and its length in bytes (a malformed byte counts as one).
+int DecodeUtf8(const char* c, const char* end, unsigned int& codepoint) {
+    const auto lead = static_cast<unsigned char>(*c);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || end - c < length) {
+        codepoint = 0xFFFD;
+        return 1;
+    }
+    codepoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        codepoint = (codepoint << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
+    }
+    return length;
+}
+
+// The drawn width of a line: its glyphs, plus the letter spacing between them.
+float DrawnWidth(const Line& line, const UITextRun& run, float size) {
+    if (run.letterSpacing == 0) {
+        return line.width;
+    }
+    int glyphs = 0;
+    for (const char* c = line.begin; c < line.end; ++c) {
+        glyphs += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+    }
+    return line.width + run.letterSpacing * size * static_cast<float>(std::max(0, glyphs - 1));
 }
 
 bool Fits(const std::vector<Line>& lines, const UITextRun& run, float size) {
@@ -234,11 +262,46 @@ void ImGuiCanvasRenderer::Text(const UITextRun& run) {
     ImU32 col = Packed(run.color);
     float y = Flip(top);
     for (const Line& line : lines) {
+        const float width = DrawnWidth(line, run, size);
         float x = column == 0   ? run.rect.x
-                  : column == 1 ? run.rect.center().x - line.width / 2
-                                : run.rect.xMax() - line.width;
-        list_->AddText(font, size, ImVec2(x, y), col, line.begin, line.end);
+                  : column == 1 ? run.rect.center().x - width / 2
+                                : run.rect.xMax() - width;
+        if (run.letterSpacing == 0 && run.curveRadius == 0) {
+            list_->AddText(font, size, ImVec2(x, y), col, line.begin, line.end);
+        } else {
+            DrawShapedLine(font, size, ImVec2(x, y), width, col, line.begin, line.end, run);
+        }
         y += size * run.lineSpacing;
+    }
+}
+
+void ImGuiCanvasRenderer::DrawShapedLine(ImFont* font, float size, ImVec2 start, float width, ImU32 col,
+                                         const char* begin, const char* end, const UITextRun& run) {
+    const float scale = size / font->FontSize;
+    const float spacing = run.letterSpacing * size;
+    const float radius = run.curveRadius * size;
+    float pen = 0;
+    for (const char* c = begin; c < end;) {
+        unsigned int codepoint = 0;
+        const int taken = DecodeUtf8(c, end, codepoint);
+        const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(codepoint));
+        const float advance = glyph ? glyph->AdvanceX * scale : 0;
+        const int firstVertex = list_->VtxBuffer.Size;
+        list_->AddText(font, size, ImVec2(start.x + pen, start.y), col, c, c + taken);
+        if (radius > 0) {
+            // The glyph's centre moves onto the arc below the line's middle and turns with it.
+            const ImVec2 centre(start.x + pen + advance / 2, start.y + size / 2);
+            const float angle = (pen + advance / 2 - width / 2) / radius;
+            const float cosine = std::cos(angle), sine = std::sin(angle);
+            const ImVec2 moved(start.x + width / 2 + radius * sine, centre.y + radius * (1 - cosine));
+            for (int i = firstVertex; i < list_->VtxBuffer.Size; ++i) {
+                ImVec2& p = list_->VtxBuffer[i].pos;
+                const float dx = p.x - centre.x, dy = p.y - centre.y;
+                p = ImVec2(moved.x + dx * cosine - dy * sine, moved.y + dx * sine + dy * cosine);
+            }
+        }
+        pen += advance + spacing;
+        c += taken;
     }
 }
 

@@ -11,6 +11,7 @@
 
 struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 
 namespace Engine {
 
@@ -51,6 +52,10 @@ public:
 
 private:
     float Flip(float y) const { return screenHeight_ - y; }
+    // One line glyph by glyph, with the run's letter spacing and curve; `start` is its top-left in
+    // ImGui's coordinates and `width` its drawn width.
+    void DrawShapedLine(ImFont* font, float size, ImVec2 start, float width, unsigned int col, const char* begin,
+                        const char* end, const UITextRun& run);
 
     ImDrawList* list_ = nullptr;
     float screenHeight_ = 0;

@@ -50,6 +50,8 @@ struct RuntimeConfig {
     std::string serverUrl;
     // Room server ("host:port") given on the command line or in the environment (empty: none).
     std::string roomServer;
+    // Cross-promotion server address given on the command line or in the environment (empty: none).
+    std::string crosspromoUrl;
 };
 
 // Work outside the component hooks that runs at fixed points of every frame (input, physics,

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextEffects.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIShape.h"
 
@@ -27,6 +29,12 @@ void Text::Populate(UIDrawList& list, const Color& color, const Vector2& screenO
     run.bestFit = resizeTextForBestFit;
     run.minPixels = static_cast<float>(resizeTextMinSize) * scale;
     run.maxPixels = static_cast<float>(resizeTextMaxSize) * scale;
+    if (const auto* spacing = gameObject()->GetComponent<LetterSpacing>(); spacing && spacing->IsEnabled()) {
+        run.letterSpacing = spacing->spacing / 100;
+    }
+    if (const auto* curve = gameObject()->GetComponent<CurvedText>(); curve && curve->IsEnabled()) {
+        run.curveRadius = curve->radius;
+    }
     list.Text(run);
 }
 

@@ -36,6 +36,10 @@ struct UITextRun {
     // Best fit: the largest size in [minPixels, maxPixels] at which the text fits the rectangle.
     bool bestFit = false;
     float minPixels = 10, maxPixels = 40;
+    // Extra space after each character (LetterSpacing), and the radius of the arc each line is
+    // bent along (CurvedText; 0: straight), both in font sizes, so best fit scales them too.
+    float letterSpacing = 0;
+    float curveRadius = 0;
 };
 
 // What the canvases draw into. The window display implements it on top of its immediate-mode

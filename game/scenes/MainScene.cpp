@@ -1,3 +1,4 @@
+#include "game/CrosspromoPreview.h"
 #include "game/scenes/MainScene.h"
 
 #include "ads/crosspromo/CrosspromoManager.h"
@@ -208,6 +209,10 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddMenuTabs(*stateMachine, *registry, match);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
+    }
+    if (start.crosspromoIcons) {
+        GameObject::CreateWith<CrosspromoPreview>("CrosspromoPreview")->GetComponent<CrosspromoPreview>()->icons =
+            *start.crosspromoIcons;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/ViewTemplates.h"
 
+#include "ads/crosspromo/icons/CrosspromoIconCreator.h"
+#include "ads/crosspromo/views/CrosspromoIconView.h"
 #include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/screens/DummyState.h"
 #include "core/screens/LoadLevelState.h"
@@ -33,6 +35,7 @@
 #include "ui/popups/UniversalPopupTemplates.h"
 #include "ui/rateus/RateUsState.h"
 #include "ui/toasts/views/ToasterView.h"
+#include "ui/tutorial/views/GenericTutorialViews.h"
 
 namespace Game {
 
@@ -89,6 +92,13 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::viewTemplate, States::BuildWatchXAdsPopUpStateView);
     Engine::Resources::RegisterPrefab(States::WatchXAdsPopUpState::pictureTemplate,
                                       States::BuildWatchXAdsPopUpPictureView);
+    using Common::Managers::CrosspromoIconCreator;
+    Engine::Resources::RegisterPrefab(CrosspromoIconCreator::TEMPLATE_PATH_IN_RESOURCES,
+                                      Common::Managers::BuildCrosspromoIconView);
+    Engine::Resources::RegisterPrefab(CrosspromoIconCreator::MULTI_TEMPLATE_PATH_IN_RESOURCES,
+                                      Common::Managers::BuildCrosspromoIconView);
+    Engine::Resources::RegisterPrefab(TutorialInfoPanelTemplatePath, BuildTutorialInfoPanelView);
+    Engine::Resources::RegisterPrefab(TutorialArrowTemplatePath, BuildTutorialArrowView);
 }
 
 } // namespace Game

@@ -16,7 +16,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
         AppOptions::Parse({"--headless", "--fast", "--frame-ms", "10", "--frames", "30", "--seconds", "2.5",
                            "--data-dir", "/tmp/x", "--server-url", "http://127.0.0.1:1/", "--room-server", "rooms.test:7420", "--seed", "42",
                            "--start-utc", "2030-05-06T07:08:09Z", "--time-zone", "Europe/Lisbon", "--digest", "/tmp/d", "--match", "3",
-                           "--opened-from-notification", "retention.7d", "--ad-fill"},
+                           "--opened-from-notification", "retention.7d", "--ad-fill",
+                           "--crosspromo-url", "http://127.0.0.1:2/jsonrpc", "--crosspromo-icons", "2"},
                           options);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(options.headless);
@@ -34,6 +35,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.match, 3);
     EXPECT_EQ(App::MakeConfig(options).device.openedFromNotification, "retention.7d");
     EXPECT_TRUE(options.adFill);
+    EXPECT_EQ(options.crosspromoUrl, "http://127.0.0.1:2/jsonrpc");
+    EXPECT_EQ(options.crosspromoIcons, 2);
 }
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
@@ -44,6 +47,7 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--time-zone", "Mars/Olympus_Mons"}, {"--match"}, {"--match", "-1"}, {"--match", "first"},
         {"--room-server", "rooms.test"}, {"--room-server", "rooms.test:0"},
         {"--room-server", ":7420"}, {"--opened-from-notification"}, {"--opened-from-notification", ""},
+        {"--crosspromo-icons", "0"}, {"--crosspromo-icons", "4"}, {"--crosspromo-url"},
     };
     for (const auto& args : bad) {
         AppOptions options;
@@ -54,11 +58,14 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
 TEST(AppOptionsTest, ServerAddressesFallBackToTheEnvironment) {
     setenv("GAME_SERVER_URL", "http://env.example/", 1);
     setenv("ROOM_SERVER_ADDRESS", "rooms.env:7000", 1);
+    setenv("CROSSPROMO_URL", "http://promo.env/jsonrpc", 1);
     AppOptions fromEnv, fromFlag;
     AppOptions::Parse({}, fromEnv);
     AppOptions::Parse({"--server-url", "http://flag.example/", "--room-server", "rooms.flag:7001"}, fromFlag);
     unsetenv("GAME_SERVER_URL");
     unsetenv("ROOM_SERVER_ADDRESS");
+    unsetenv("CROSSPROMO_URL");
+    EXPECT_EQ(fromEnv.crosspromoUrl, "http://promo.env/jsonrpc");
     EXPECT_EQ(fromEnv.serverUrl, "http://env.example/");
     EXPECT_EQ(fromFlag.serverUrl, "http://flag.example/");
     EXPECT_EQ(fromEnv.roomServer, "rooms.env:7000");

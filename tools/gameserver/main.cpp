@@ -1,10 +1,10 @@
 #include "tools/gameserver/CommandLine.h"
+#include "tools/gameserver/ServeUntilStopped.h"
 #include "tools/gameserver/StatsSummary.h"
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
-#include <pthread.h>
+#include <memory>
 
 using Tools::GameServer::CommandLine;
 using Tools::GameServer::GameServer;
@@ -28,29 +28,18 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    // Blocked before any thread starts, so that every thread inherits the mask and the signals
-    // arrive only at the sigwait below; a shell starting the server in the background may have
-    // set them to be ignored, which would discard them before they reach it.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    try {
-        GameServer server(line.options);
-        server.Start();
-        std::printf("gameserver: listening on %s\n", server.publicUrl().c_str());
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        std::printf("gameserver: stopping (%s)\n", received == SIGINT ? "SIGINT" : "SIGTERM");
-        server.Stop();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "gameserver: %s\n", error.what());
-        return 1;
-    }
-    std::printf("gameserver: stopped\n");
-    return 0;
+    // Made after the signals are blocked (serving starts threads) and gone, its data file closed,
+    // before "stopped" is printed.
+    std::unique_ptr<GameServer> server;
+    return Tools::GameServer::ServeUntilStopped(
+        "gameserver",
+        [&] {
+            server = std::make_unique<GameServer>(line.options);
+            server->Start();
+            return server->publicUrl();
+        },
+        [&] {
+            server->Stop();
+            server.reset();
+        });
 }

@@ -4,6 +4,7 @@
 // closes, the sword's special attack launched from the player by the sword's own skill effect. It then holds that frame, printing "posed", for the given wall seconds (default 10), so
 // that a screen grabber can take it. Needs a display: run it under
 // xvfb-run -a -s '-screen 0 1280x1024x24'. Usage: matchshot [SECONDS]
+#include "tools/common/PosedGame.h"
 #include "core/events/payloads/MatchEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/EventPropagator.h"
@@ -36,34 +37,11 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
-
 class Pose {
 public:
-    Pose() : clock(std::make_shared<Engine::ManualClock>()) {
-        Engine::RuntimeConfig config;
-        config.clock = clock;
-        config.persistentPreferences = false;
-        config.seed = 7;
-        config.timeZone = "UTC";
-        // Nothing listens there: every server request fails at once.
-        config.serverUrl = "http://127.0.0.1:9/";
-        runtime = std::make_unique<Engine::Runtime>(config);
-        display = Engine::CreateWindowDisplay({"Match", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
-        if (display) {
-            runtime->AddSystem(display.get());
-        }
-        Game::RegisterGameContent({.matchArena = 0});
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
-    ~Pose() {
-        runtime->Quit();
-        if (display) {
-            runtime->RemoveSystem(display.get());
-        }
-    }
+    Pose() : game("Match", {.matchArena = 0}) {}
 
-    bool hasWindow() const { return display != nullptr; }
+    bool hasWindow() const { return game.hasWindow(); }
 
     // Steps until the start signal; false when it never came within a minute.
     bool UntilStart() {
@@ -80,11 +58,7 @@ public:
         return started;
     }
 
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
-            Step();
-        }
-    }
+    void Run(double seconds) { game.Run(seconds); }
 
     void Pickup(float points) {
         assets->playerScore->SetValue(assets->playerScore->Value() + points);
@@ -117,26 +91,14 @@ public:
         return false;
     }
 
-    // Draws the frame again and again for `seconds` of wall time, the game's clock standing still.
-    void Hold(double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            runtime->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
-    }
+    void Hold(double seconds) { game.Hold(seconds); }
 
 private:
     using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
 
-    void Step() {
-        clock->Advance(FrameSeconds);
-        runtime->Step();
-    }
+    void Step() { game.Step(); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Display> display;
+    Tools::PosedGame game;
     std::optional<Game::MatchAssets> assets;
     bool started = false;
 };

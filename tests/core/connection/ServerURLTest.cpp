@@ -106,6 +106,16 @@ TEST(ConnectionInfoManagerTest, AGivenServerUrlIsTheGameServerInEveryBuild) {
     }
 }
 
+TEST(ConnectionInfoManagerTest, AGivenCrosspromoUrlIsTakenAsGivenInEveryBuild) {
+    for (bool development : {true, false}) {
+        Engine::RuntimeConfig config = Build(development);
+        config.crosspromoUrl = "http://127.0.0.1:8069/jsonrpc";
+        Testing::TestRuntime test(config);
+        ConnectionInfoManager* connection = CoreTesting::BuildConnectionServices().connection;
+        EXPECT_EQ(connection->crosspromoUrl(), "http://127.0.0.1:8069/jsonrpc") << development;
+    }
+}
+
 TEST(ConnectionInfoManagerTest, AGivenRoomServerIsTheRoomServerInEveryBuild) {
     for (bool development : {true, false}) {
         Engine::RuntimeConfig config = Build(development);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ApplicationTest, TheDeviceIdIsMadeOncePerInstallAndKept) {
@@ -35,6 +38,24 @@ TEST(ApplicationTest, DeviceInformationIsInjectable) {
     EXPECT_EQ(Engine::Application::systemLanguage(), "Polish");
     EXPECT_TRUE(Engine::Application::isDevelopmentBuild());
     EXPECT_EQ(Engine::Application::deviceUniqueIdentifier(), "abc");
+}
+
+TEST(ApplicationTest, OnlyWebAddressesReachTheOpener) {
+    Engine::RuntimeConfig config;
+    config.persistentPreferences = false;
+    std::vector<std::string> opened;
+    config.device.urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    Testing::TestRuntime test(config);
+    EXPECT_TRUE(Engine::Application::OpenURL("https://games.example.org/a?b=c d"));
+    EXPECT_TRUE(Engine::Application::OpenURL("http://games.example.org/"));
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert()", " https://x.example.org", "--help",
+                                "mailto:a@example.org?https://x"}) {
+        EXPECT_FALSE(Engine::Application::OpenURL(refused)) << refused;
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://games.example.org/a?b=c d", "http://games.example.org/"}));
 }
 
 } // namespace

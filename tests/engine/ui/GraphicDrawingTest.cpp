@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEffects.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITest.h"
 #include "tests/support/UIBoxes.h"
@@ -165,6 +166,23 @@ TEST_F(GraphicDrawingTest, TextsCarryTheirLayoutAndDrawTheirShadowFirst) {
 
     shadow->SetEnabled(false);
     EXPECT_EQ(Draw().texts.size(), 1u);
+}
+
+TEST_F(GraphicDrawingTest, LetterSpacingAndCurveReachTheTextWhileEnabled) {
+    auto* label = Box("label", canvas->gameObject(), 0, 0, 300, 50);
+    label->AddComponent<Text>()->text = "SEE OTHER GAMES";
+    auto* spacing = label->AddComponent<LetterSpacing>();
+    spacing->spacing = 15;
+    auto* curve = label->AddComponent<CurvedText>();
+    curve->radius = 14.92f;
+    UITextRun run = Draw().texts.at(0);
+    EXPECT_FLOAT_EQ(run.letterSpacing, 0.15f);
+    EXPECT_FLOAT_EQ(run.curveRadius, 14.92f);
+    curve->SetEnabled(false);
+    spacing->SetEnabled(false);
+    run = Draw().texts.at(0);
+    EXPECT_EQ(run.letterSpacing, 0);
+    EXPECT_EQ(run.curveRadius, 0);
 }
 
 TEST_F(GraphicDrawingTest, RawImagesMapTheirUvRect) {
