@@ -7,6 +7,9 @@
 #include "game/GameContent.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,16 +18,18 @@ namespace Tools {
 
 // The game in a 1280 x 1024 window on a clock of its own, for tools that pose a moment of it for a
 // screenshot: it starts from the boot scene with the given start options, no game server (every
-// request fails at once) and no room service, and moves 1/60 s a frame.
+// request fails at once) and no room service, and moves 1/60 s a frame. Every random source draws
+// from `seed`.
 class PosedGame {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    PosedGame(const std::string& title, const Game::StartOptions& start) : clock(std::make_shared<Engine::ManualClock>()) {
+    PosedGame(const std::string& title, const Game::StartOptions& start, uint64_t seed = 7)
+        : clock(std::make_shared<Engine::ManualClock>()) {
         Engine::RuntimeConfig config;
         config.clock = clock;
         config.persistentPreferences = false;
-        config.seed = 7;
+        config.seed = seed;
         config.timeZone = "UTC";
         // Nothing listens there.
         config.serverUrl = "http://127.0.0.1:9/";
@@ -56,6 +61,29 @@ public:
         for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
             Step();
         }
+    }
+    // Moves the game's clock (and the server clock with it) `seconds` on, in frames of `frameSeconds`.
+    void Pass(double seconds, double frameSeconds) {
+        for (int i = 0; i < static_cast<int>(seconds / frameSeconds + 0.5); ++i) {
+            clock->Advance(frameSeconds);
+            runtime->Step();
+        }
+    }
+    // Saves the next frame as a PNG file; false, with the reason on stderr, when it could not.
+    bool Shot(const std::filesystem::path& file) {
+        if (!display) {
+            std::fprintf(stderr, "no window to take %s from\n", file.c_str());
+            return false;
+        }
+        display->CaptureNextFrame();
+        Step();
+        const auto& frame = display->capturedFrame();
+        if (!frame || !frame->SavePng(file)) {
+            std::fprintf(stderr, "could not save %s\n", file.c_str());
+            return false;
+        }
+        std::printf("took %s\n", file.c_str());
+        return true;
     }
     // Draws the frame again and again for `seconds` of wall time, the game's clock standing still.
     void Hold(double seconds) {
