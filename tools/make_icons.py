@@ -15,9 +15,14 @@
 - data/UI/Icons/Star.png: a star of the rate-us popup (white, tinted by the popup);
 - data/UI/Icons/Edit.png: the pencil beside the nickname that opens the nickname popup;
 - data/UI/Icons/Glow.png: the soft round glow behind a chest that is ready to open;
+- data/UI/Icons/Rankings.png: the rankings tab's button, a podium of three places;
+- data/UI/Icons/Shop.png and Offers.png: the shop tab's bag and the offers tab's gift;
+- data/UI/Icons/CoinPack.png and HardCurrencyPack.png: a pile of coins and of stones on shop tiles;
 - data/UI/Icons/Shard.png: weapon shards, a broken blade's piece;
 - data/UI/Icons/Weapons.png and Collection.png: the weapons tab's and the collection tab's
-  buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet.
+  buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet;
+- data/TitleScreen&LoadingResources/_Logo.png: the game's emblem on the consent popup (the arena
+  tab's crystals).
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -309,6 +314,55 @@ def soft_circle():
     return picture
 
 
+def podium():
+    picture = Picture()
+    for left, right, top, color in ((12, 46, 62, MEDAL_METALS[1]), (46, 82, 34, MEDAL_METALS[0]),
+                                    (82, 116, 78, MEDAL_METALS[2])):
+        light, dark = shaded(color)
+        picture.paint(in_polygon([(left, top), (right, top), (right, 116), (left, 116)]),
+                      vertical_gradient(light, dark, top, 116))
+    picture.paint(in_polygon(star(64, 18, 14, 6)), (1.0, 0.95, 0.70))
+    return picture
+
+
+def shop_bag():
+    picture = Picture()
+    light, dark = shaded((0.95, 0.45, 0.30))
+    picture.paint(in_polygon([(20, 42), (108, 42), (116, 120), (12, 120)]), vertical_gradient(light, dark, 42, 120))
+    handle_out, handle_in = in_circle(64, 42, 30), in_circle(64, 42, 22)
+    picture.paint(lambda x, y: y < 42 and handle_out(x, y) and not handle_in(x, y), mix(dark, (0, 0, 0), 0.3))
+    picture.paint(in_polygon(star(64, 82, 22, 9)), (1.0, 0.92, 0.60))
+    return picture
+
+
+def gift():
+    picture = Picture()
+    light, dark = shaded((0.40, 0.70, 0.95))
+    picture.paint(in_polygon([(16, 52), (112, 52), (112, 120), (16, 120)]), vertical_gradient(light, dark, 52, 120))
+    picture.paint(in_polygon([(10, 36), (118, 36), (118, 56), (10, 56)]), light)
+    ribbon = (0.95, 0.30, 0.40)
+    picture.paint(in_polygon([(56, 36), (72, 36), (72, 120), (56, 120)]), ribbon)
+    picture.paint(in_polygon([(64, 36), (34, 10), (28, 30)]), ribbon)
+    picture.paint(in_polygon([(64, 36), (94, 10), (100, 30)]), ribbon)
+    return picture
+
+
+def pile(piece):
+    picture = Picture()
+    for cx, cy, scale in ((38, 86, 0.55), (90, 86, 0.55), (64, 56, 0.62)):
+        small = piece()
+        for py in range(SIZE):
+            for px in range(SIZE):
+                sx, sy = (px - cx) / scale + 64, (py - cy) / scale + 64
+                if 0 <= sx < SIZE and 0 <= sy < SIZE:
+                    r, g, b, a = small.pixels[int(sy)][int(sx)]
+                    if a > 0:
+                        br, bg, bb, ba = picture.pixels[py][px]
+                        out = a + ba * (1 - a)
+                        picture.pixels[py][px] = (*mix((br, bg, bb), (r, g, b), a / out if out else 0), out)
+    return picture
+
+
 def shard():
     picture = Picture()
     light, dark = shaded((0.70, 0.78, 0.92))
@@ -388,6 +442,14 @@ def main():
     pictures["data/UI/Icons/Star.png"] = rating_star()
     pictures["data/UI/Icons/Edit.png"] = pencil()
     pictures["data/UI/Icons/Glow.png"] = soft_circle()
+    pictures["data/TitleScreen&LoadingResources/_Logo.png"] = arena()
+    pictures["data/UI/Icons/Rankings.png"] = podium()
+    pictures["data/UI/Icons/Shop.png"] = shop_bag()
+    pictures["data/UI/Icons/Offers.png"] = gift()
+    pictures["data/UI/Icons/CoinPack.png"] = pile(coin)
+    pictures["data/UI/Icons/HardCurrencyPack.png"] = pile(hard_currency)
+
+
     pictures["data/UI/Icons/Shard.png"] = shard()
     pictures["data/UI/Icons/Weapons.png"] = weapons_tab()
     pictures["data/UI/Icons/Collection.png"] = collection_tab()

@@ -13,6 +13,7 @@
 #include "gameplay/content/ArenaConfig.h"
 #include "gameplay/items/IBackpack.h"
 #include "gameplay/items/WeaponItemDefinition.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "utilities/extensions/Utf8.h"
 #include "utilities/json/JSONHelper.h"
 
@@ -26,6 +27,13 @@ void PlayerInfoManager::Init() {
     const auto* owner = Manager::Get<PlayerStandingManager>();
     const Events::PlayerStanding standing = owner ? owner->Standing() : Events::PlayerStanding{};
     LocalPlayerInfo = PlayerInfo(0, 0, 0, standing.Trophies, standing.GlobalTier);
+    if (auto* nicknameService = Manager::Get<Common::Managers::NicknamesManager>()) {
+        nicknameService->GetNickname([self = Engine::Ref<PlayerInfoManager>(this)](const std::string& reply) {
+            if (PlayerInfoManager* players = self.Get()) {
+                players->OnNicknameReceived(reply);
+            }
+        });
+    }
 
     Bus& bus = Bus::Instance();
     bus.RegisterForEvent<Events::ArenaSelectedEvent>(

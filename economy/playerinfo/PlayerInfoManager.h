@@ -50,8 +50,8 @@ public:
     void OnNicknameReceived(const std::string& reply);
 
 protected:
-    // Builds the local card from the standing and starts watching the menu's choices and the
-    // standing.
+    // Builds the local card from the standing, asks the nickname service for the stored nickname
+    // and starts watching the menu's choices and the standing.
     void Init() override;
 
 private:

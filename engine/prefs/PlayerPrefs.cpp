@@ -55,4 +55,20 @@ bool PlayerPrefs::Save() {
     return Store().Save();
 }
 
+PreferenceSaveGroup::PreferenceSaveGroup() : store_(&Store()) {
+    store_->HoldSaves();
+}
+
+PreferenceSaveGroup::~PreferenceSaveGroup() {
+    End();
+}
+
+bool PreferenceSaveGroup::End() {
+    if (!ended_) {
+        ended_ = true;
+        saved_ = store_->ReleaseSaves();
+    }
+    return saved_;
+}
+
 } // namespace Engine

@@ -388,7 +388,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (!dirty_) {
+    if (!dirty_ || heldSaves_ > 0) {
         return true;
     }
     if (db_ == nullptr && unwritableReason_.empty()) {
@@ -412,8 +412,19 @@ bool PreferenceStore::Save() {
     return true;
 }
 
+void PreferenceStore::HoldSaves() {
+    ++heldSaves_;
+}
+
+bool PreferenceStore::ReleaseSaves() {
+    if (heldSaves_ > 0 && --heldSaves_ > 0) {
+        return true;
+    }
+    return Save();
+}
+
 void PreferenceStore::CommitFrame(double nowSeconds) {
-    if (!dirty_ || (failing_ && nowSeconds < retryAt_)) {
+    if (!dirty_ || heldSaves_ > 0 || (failing_ && nowSeconds < retryAt_)) {
         return;
     }
     if (!Save()) {

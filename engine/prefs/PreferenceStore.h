@@ -69,6 +69,11 @@ public:
     // logged as an error ("Could not save ..."), the later ones are not, and the first success
     // after them is logged.
     bool Save();
+    // While saves are held (HoldSaves once more than ReleaseSaves), Save writes nothing and answers
+    // true: the changes wait. The last release saves them at once, in one transaction, and answers
+    // whether that worked (a release that leaves saves held answers true).
+    void HoldSaves();
+    bool ReleaseSaves();
     // The runtime's end-of-frame commit: Save when something changed, except within
     // commitRetrySeconds (of `nowSeconds`) of a failed one.
     void CommitFrame(double nowSeconds);
@@ -103,6 +108,27 @@ private:
     std::string unwritableReason_;
     bool failing_ = false;
     double retryAt_ = 0;
+    int heldSaves_ = 0;
+};
+
+// Makes the changes of a few steps reach the disk together or not at all (a payment and what it
+// bought): the running game's store holds its saves from construction until End (or destruction),
+// which saves once. Groups nest; only the outermost saves.
+class PreferenceSaveGroup {
+public:
+    PreferenceSaveGroup();
+    ~PreferenceSaveGroup();
+    PreferenceSaveGroup(const PreferenceSaveGroup&) = delete;
+    PreferenceSaveGroup& operator=(const PreferenceSaveGroup&) = delete;
+
+    // Ends the group; answers whether its save worked (true for a nested group). Later calls
+    // answer the first one's result.
+    bool End();
+
+private:
+    PreferenceStore* store_;
+    bool ended_ = false;
+    bool saved_ = true;
 };
 
 // Static access to the running game's preference store.

@@ -35,6 +35,7 @@
 #include "game/scenes/MenuTabs.h"
 #include "game/scenes/RankingsContent.h"
 #include "game/scenes/Screens.h"
+#include "game/scenes/ShopContent.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "gameplay/audio/AudioManager.h"
 #include "gameplay/audio/ClipsManager.h"
@@ -46,6 +47,7 @@
 #include "gameplay/content/ContentTypes.h"
 #include "gameplay/weapons/WeaponModels.h"
 #include "services/feedback/FeedbackManager.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/RetentionNotificationsManager.h"
 #include "services/stats/ErrorsTrackerManager.h"
@@ -182,6 +184,7 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     // The game's own services.
     AddManager<ErrorsTrackerManager>(managers);
     AddManager<WebRequestManager>(managers);
+    AddManager<NicknamesManager>(managers);
     AddManager<Gameplay::ModelManager>(managers);
     auto* registry = AddManager<DataAssetsManager>(managers);
     AddManager<IronSourceManager>(managers);
@@ -201,12 +204,14 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     const MatchTransports transports = AddMatchServices(managers, *registry, match);
     AddEconomy(managers, *registry, *managers->GetComponentInChildren<ItemVInventory::ItemsManager>());
     AddCollection(managers, *registry, types, match);
-    AddRankings(managers);
+    AddRankings(managers, *registry);
+    AddOffers(managers, *registry);
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match, transports);
     AddMatchmakingScreen(*stateMachine, *registry, match, transports);
     AddMenuTabs(*stateMachine, *registry, match);
+    AddShopTabs(*stateMachine, *registry, managers);
     if (start.matchArena) {
         AddDirectMatch(*stateMachine, *start.matchArena, match, transports.bot);
     }

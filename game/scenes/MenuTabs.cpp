@@ -17,6 +17,7 @@
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
+#include "ui/menu/RankingsSubstate.h"
 #include "ui/menu/WeaponSubstate.h"
 
 namespace Game {
@@ -69,6 +70,12 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
             axis->push_back(item.SO);
         }
     }
+
+    auto* rankings = Engine::GameObject::Create(Engine::Type::Of<MainMenu::RankingsSubstate>().Name(), menu->gameObject())
+                         ->AddComponent<MainMenu::RankingsSubstate>();
+    rankings->_Name = "Rankings";
+    rankings->_TranslationKey = "menu.rankings";
+    rankings->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::RankingsTabIconPath);
 }
 
 } // namespace Game

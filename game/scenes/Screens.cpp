@@ -14,7 +14,9 @@
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "economy/offerpacks/OfferpackUniversalState.h"
 #include "services/policy/PolicyPopupState.h"
+#include "services/rankings/RankingRewardsState.h"
 #include "ui/colors/ColorManager.h"
 #include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/MenuState.h"
@@ -83,6 +85,8 @@ void AddScreens(Common::Managers::StateMachineManager& stateMachine) {
         Engine::Resources::Load<Engine::Prefab>(States::GenericAdPopupTemplatePath)};
     AddNamed<Common::GameUI::SupportState>(states);
     AddNamed<MainMenu::ChangeNicknameState>(states);
+    AddNamed<Rankings::RankingRewardsState>(states);
+    AddNamed<Offers::OfferpackUniversalState>(states)->menuState = &Engine::Type::Of<MainMenu::MenuState>();
     AddNamed<States::WatchXAdsPopUpState>(states);
     AddDeveloperTools(stateMachine);
 }

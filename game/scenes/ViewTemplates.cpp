@@ -12,6 +12,7 @@
 #include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
+#include "economy/offerpacks/OfferpackUniversalState.h"
 #include "economy/rewards/ClaimRewardsState.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/match/GameplayState.h"
@@ -21,6 +22,8 @@
 #include "multiplayer/matchmaking/MatchmakingState.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/views/PolicyPopupView.h"
+#include "services/rankings/RankingRewardsState.h"
+#include "services/rankings/views/RankingViews.h"
 #include "ui/menu/ArenaSubstate.h"
 #include "ui/menu/ArenaSubstateView.h"
 #include "ui/menu/ChangeNicknameState.h"
@@ -28,6 +31,10 @@
 #include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/MenuStateView.h"
+#include "ui/menu/OfferpackSubstate.h"
+#include "ui/menu/RankingsSubstate.h"
+#include "ui/menu/shop/ShopSubstate.h"
+#include "ui/menu/shop/ShopViews.h"
 #include "ui/menu/WeaponCardView.h"
 #include "ui/menu/WeaponSubstate.h"
 #include "ui/popups/SupportState.h"
@@ -38,6 +45,35 @@
 #include "ui/tutorial/views/GenericTutorialViews.h"
 
 namespace Game {
+
+namespace {
+
+// The rankings tab, its widgets and the ranking-over screen.
+void RegisterRankingsViewTemplates() {
+    Engine::Resources::RegisterPrefab(MainMenu::RankingsSubstate::viewTemplate, MainMenu::BuildRankingsSubstateView);
+    Engine::Resources::RegisterPrefab(Rankings::PlayerInfoBarTemplatePath, Rankings::BuildPlayerInfoBarView);
+    Engine::Resources::RegisterPrefab(Rankings::ScoringRequirementTemplatePath, Rankings::BuildScoringRequirementView);
+    Engine::Resources::RegisterPrefab(Rankings::RewardInfoElementTemplatePath, Rankings::BuildRewardInfoElementView);
+    Engine::Resources::RegisterPrefab(Rankings::RewardRowTemplatePath, Rankings::BuildRankingRewardRowView);
+    Engine::Resources::RegisterPrefab(Rankings::RankingRewardsState::viewTemplate,
+                                      Rankings::BuildRankingRewardsStateView);
+}
+
+// The shop's pages and tiles, the offers tab and the offer screen.
+void RegisterShopViewTemplates() {
+    Engine::Resources::RegisterPrefab(MainMenu::ShopChestsSubstate::viewTemplate, MainMenu::BuildShopChestsSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopGemsSubstate::viewTemplate, MainMenu::BuildShopGemsSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopChestTilePath, MainMenu::BuildShopChestTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopItemTilePath, MainMenu::BuildShopItemTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::ShopCurrencyTilePath, MainMenu::BuildShopCurrencyTileView);
+    Engine::Resources::RegisterPrefab(MainMenu::OfferpackSubstate::viewTemplate, MainMenu::BuildOfferpackSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::OfferTileTemplatePath, MainMenu::BuildOfferTileView);
+    Engine::Resources::RegisterPrefab(Offers::OfferpackUniversalState::viewTemplate,
+                                      Offers::BuildOfferpackUniversalStateView);
+    Engine::Resources::RegisterPrefab(Offers::OfferRewardTemplatePath, Offers::BuildOfferRewardTileView);
+}
+
+} // namespace
 
 void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(States::LoadingState::viewTemplate, States::BuildLoadingStateView);
@@ -99,6 +135,8 @@ void RegisterViewTemplates() {
                                       Common::Managers::BuildCrosspromoIconView);
     Engine::Resources::RegisterPrefab(TutorialInfoPanelTemplatePath, BuildTutorialInfoPanelView);
     Engine::Resources::RegisterPrefab(TutorialArrowTemplatePath, BuildTutorialArrowView);
+    RegisterRankingsViewTemplates();
+    RegisterShopViewTemplates();
 }
 
 } // namespace Game

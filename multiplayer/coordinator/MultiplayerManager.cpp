@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "multiplayer/coordinator/OpponentCardCheck.h"
 #include "multiplayer/coordinator/RaiseEvent.h"
+#include "services/nicknames/NicknamesManager.h"
 #include "utilities/hashing/Md5Hasher.h"
 
 #include <algorithm>
@@ -54,6 +55,9 @@ void MultiplayerManager::SetPlayerNickname(const std::string& nickname) {
     Raise<Events::SetNicknameAsk>(this, nickname);
     Engine::PlayerPrefs::SetString(NickNameKey, nickname);
     Engine::PlayerPrefs::Save();
+    if (auto* nicknames = Manager::Get<Common::Managers::NicknamesManager>()) {
+        nicknames->SetNickname(nickname);
+    }
 }
 
 template <class T>

@@ -50,7 +50,8 @@ public:
     bool OpponentSceneLoaded = false;
 
     std::string PlayerNickname() const override { return playerNickname; }
-    // Stores the nickname ("M.Nick", saved at once) and raises the set-nickname ask.
+    // Stores the nickname ("M.Nick", saved at once), raises the set-nickname ask and posts it to the
+    // nickname service.
     void SetPlayerNickname(const std::string& nickname) override;
     std::string OpponentNickname() const override { return opponentNickname; }
     // The current match's id; empty before the first room join of the run.

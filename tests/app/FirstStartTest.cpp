@@ -33,7 +33,7 @@ TEST(FirstStartTest, AScriptedClickAcceptsTheConsentPageOfAHeadlessRunThatLogsEa
     Testing::TempFolder data;
     App::AppOptions options;
     std::vector<std::string> args = {"--headless", "--fast",         "--seconds",
-                                     "50",         "--script-click", "640,282@31"};
+                                     "50",         "--script-click", "840,202@31"};
     ASSERT_FALSE(App::AppOptions::Parse(args, options));
     options.dataDir = data.path();
     std::atomic<bool> stop{false};

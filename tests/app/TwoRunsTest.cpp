@@ -25,7 +25,7 @@ TEST(TwoRunsTest, TwoFastRunsWithOneSeedAndOneTapEndWithOneDigest) {
     for (const char* run : {"first", "second"}) {
         const std::filesystem::path data = folder.path() / run, digest = folder.path() / (std::string(run) + ".digest");
         const std::vector<std::string> args = {"--headless", "--fast",           "--seed",          "4242",
-                                               "--seconds",  "50",               "--script-click", "640,282@31",
+                                               "--seconds",  "50",               "--script-click", "840,202@31",
                                                "--server-url", closed,           "--data-dir",     data.string(),
                                                "--digest",   digest.string()};
         const std::filesystem::path log = folder.path() / (std::string(run) + ".log");

@@ -1,4 +1,3 @@
-#include "ads/watchads/WatchXAdsPopUpState.h"
 #include "core/events/UniversalEventsMagistral.h"
 #include "core/events/payloads/EconomyEvents.h"
 #include "core/events/registry/DataAssetsManager.h"
@@ -16,6 +15,7 @@
 #include "ui/colors/ColorController.h"
 #include "ui/menu/WeaponCard.h"
 #include "ui/menu/WeaponSubstate.h"
+#include "ui/menu/shop/ShopSubstate.h"
 
 #include <gtest/gtest.h>
 
@@ -129,18 +129,14 @@ TEST_F(WeaponsTabTest, AnUpgradeShortOfCoinsChangesNothingAndOneThatCanBePaidIsP
 
     View()->UpgradeButton.Get()->onClick.Invoke();
     game->Frame();
-    EXPECT_TRUE(game->IsCurrent<States::WatchXAdsPopUpState>()) << "coins for an ad offered (no shop tab yet)";
-    game->machine->PopState();
-    game->Frame();
-    EXPECT_TRUE(View()->UpgradePanel.Get()->activeSelf()) << "the panel stays";
+    EXPECT_TRUE(dynamic_cast<MainMenu::ShopChestsSubstate*>(Menu()->CurrentSubState())) << "the shop offers coins";
     auto* items = Backpack();
     EXPECT_EQ(items->GetItemCount("sword_shard"), 3);
     EXPECT_EQ(items->GetLevel(Tab()->WeaponType.get(), "sword"), 0);
 
     Coins()->OnCurrencyAmountChange(70);
-    View()->CloseUpgradeButton.Get()->onClick.Invoke();
-    EXPECT_FALSE(View()->UpgradePanel.Get()->activeSelf());
-    sword.UpgradeButton.Get()->onClick.Invoke();
+    Open();
+    Card(1).UpgradeButton.Get()->onClick.Invoke();
     EXPECT_EQ(View()->ButtonColorController.Get()->repeater, Tab()->EnableRepeater);
     std::vector<Events::CurrencyFigures> upgrades;
     Bus::Instance().RegisterForEvent<Events::WeaponUpgradeEvent>(

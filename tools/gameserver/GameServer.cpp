@@ -7,6 +7,7 @@
 #include "tools/gameserver/Inbox.h"
 #include "tools/gameserver/Leaderboard.h"
 #include "tools/gameserver/Nicknames.h"
+#include "tools/gameserver/PeriodKeeper.h"
 #include "tools/gameserver/PlayerMessages.h"
 #include "tools/gameserver/PublicIds.h"
 #include "tools/gameserver/Rankings.h"
@@ -104,6 +105,12 @@ int GameServer::Start() {
     }
     publicUrl_ = options_.publicUrl.empty() ? OwnUrl(options_.address, port_) : options_.publicUrl;
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    periods_ = std::make_unique<PeriodKeeper>(
+        [this] {
+            rankings_->Roll();
+            rankings_->PruneEndedScores(Limits::prunedScoresPerSecond);
+        },
+        options_.log);
     // A stop before the accept loop runs would be missed.
     while (!http_->is_running()) {
         std::this_thread::yield();
@@ -120,6 +127,7 @@ void GameServer::RecheckDeadlines() {
 }
 
 void GameServer::Stop() {
+    periods_.reset();
     if (thread_.joinable()) {
         http_->stop();
         thread_.join();

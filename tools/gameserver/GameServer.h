@@ -18,6 +18,7 @@ class HttpServer;
 class Inbox;
 class Leaderboard;
 class Nicknames;
+class PeriodKeeper;
 class PlayerMessages;
 class PublicIds;
 class Rankings;
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<HttpServer> http_;
     std::unique_ptr<Router> router_;
+    std::unique_ptr<PeriodKeeper> periods_;
     std::thread thread_;
 };
 

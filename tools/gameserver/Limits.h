@@ -11,7 +11,8 @@ inline constexpr size_t bodyBytes = 512 * 1024;
 inline constexpr size_t idBytes = 128;          // player ids, ranking ids
 inline constexpr size_t gameNameBytes = 64;
 inline constexpr size_t shortTextBytes = 128;   // platform, package id, device and graphics names
-inline constexpr size_t nicknameBytes = 64;
+// A nickname: the game's nickname popup keeps at most 20 characters, each of at most 4 bytes.
+inline constexpr size_t nicknameBytes = 80;
 inline constexpr size_t messageBytes = 512;     // an inbox message
 inline constexpr size_t mailBytes = 254;
 inline constexpr size_t feedbackBytes = 8000;
@@ -21,6 +22,9 @@ inline constexpr size_t pathBytes = 256;         // a cross-promotion image path
 inline constexpr size_t rankRows = 100;          // rows of one ranking read
 inline constexpr size_t nicknameIds = 100;       // ids of one nickname lookup
 inline constexpr size_t batchRecords = 1000;     // records of one statistics batch, rows of one upload
+// The scores of ended periods deleted in one second (each second's deletion holds up score changes
+// for a few milliseconds at most).
+inline constexpr size_t prunedScoresPerSecond = 5000;
 
 // What one player id and one address may store in a day (UTC, by the server's clock) through
 // event tracking; past it the upload is answered 429 and what was stored stays.

@@ -104,73 +104,122 @@ void Rankings::Roll() {
     const int64_t now = clock_();
     {
         std::shared_lock lock(lock_);
-        if (std::none_of(settings_.rankings.begin(), settings_.rankings.end(),
-                         [&](const RankingDefinition& ranking) { return Due(ranking, now); })) {
+        if (std::none_of(settings_.rankings.begin(), settings_.rankings.end(), [&](const RankingDefinition& ranking) {
+                return Due(ranking, now) && finishing_.count(ranking.controller) == 0;
+            })) {
             return;
         }
     }
-    std::unique_lock lock(lock_);
-    for (const RankingDefinition& ranking : settings_.rankings) {
-        if (Due(ranking, now)) {
-            Finish(ranking, periods_.at(ranking.controller), ranking.PeriodAt(now));
+    // The ended periods' standings are taken under the lock, in rank order from the rank indexes;
+    // the slow part, writing the results, runs without it, so that reads go on meanwhile.
+    std::vector<Ended> ended;
+    bool othersFinishing = false;
+    {
+        std::unique_lock lock(lock_);
+        for (const RankingDefinition& ranking : settings_.rankings) {
+            if (!Due(ranking, now)) {
+                continue;
+            }
+            if (!finishing_.insert(ranking.controller).second) {
+                othersFinishing = true; // another thread writes it
+                continue;
+            }
+            Ended& job = ended.emplace_back();
+            job.ranking = &ranking;
+            job.period = periods_.at(ranking.controller);
+            job.next = ranking.PeriodAt(now);
+            for (const auto& [key, board] : boards_) {
+                if (key.first == ranking.controller) {
+                    Ended::Game& game = job.games.emplace_back();
+                    game.gamename = key.second;
+                    for (RankIndex::Entry& entry : board.Range(0, board.size())) {
+                        game.players.push_back(std::move(entry.playerId));
+                    }
+                }
+            }
         }
+    }
+    for (const Ended& job : ended) {
+        try {
+            Finish(job);
+        } catch (...) {
+            std::unique_lock lock(lock_);
+            finishing_.erase(job.ranking->controller); // the period stays open and ends at a later request
+            finished_.notify_all();
+            throw;
+        }
+    }
+    if (othersFinishing) {
+        // What is answered after a period's end counts in the next period.
+        std::unique_lock lock(lock_);
+        finished_.wait(lock, [&] {
+            return std::none_of(settings_.rankings.begin(), settings_.rankings.end(), [&](const RankingDefinition& ranking) {
+                return finishing_.count(ranking.controller) != 0 && Due(ranking, now);
+            });
+        });
     }
 }
 
-void Rankings::Finish(const RankingDefinition& ranking, int64_t ended, int64_t next) {
-    const int64_t scorePeriod = ranking.ScorePeriod(ended);
-    const std::string id = ranking.id + "." + std::to_string(ended);
+void Rankings::Finish(const Ended& job) {
+    const RankingDefinition& ranking = *job.ranking;
+    const std::string id = ranking.id + "." + std::to_string(job.period);
+    const int64_t now = clock_();
     WriteTransaction transaction(store_);
     Database& database = transaction.database();
-    std::vector<std::string> games;
-    {
-        Statement query = database.Prepare("SELECT DISTINCT gamename FROM scores WHERE ranking = ? AND period = ?");
-        query.Bind(1, ranking.controller).Bind(2, scorePeriod);
-        while (query.Step()) {
-            games.push_back(query.Text(0));
-        }
-    }
-    for (const std::string& game : games) {
-        std::vector<std::string> players;
-        {
-            Statement query = database.Prepare(
-                "SELECT player_id FROM scores WHERE ranking = ? AND period = ? AND gamename = ? "
-                "ORDER BY score DESC, seq");
-            query.Bind(1, ranking.controller).Bind(2, scorePeriod).Bind(3, game);
-            while (query.Step()) {
-                players.push_back(query.Text(0));
-            }
-        }
-        for (size_t rank = 0; rank < players.size(); ++rank) {
-            if (const Tier* tier = ranking.TierFor(rank, players.size())) {
-                inbox_.Add({game, players[rank]},
+    for (const Ended::Game& game : job.games) {
+        const size_t players = game.players.size();
+        for (size_t rank = 0; rank < players; ++rank) {
+            if (const Tier* tier = ranking.TierFor(rank, players)) {
+                inbox_.Add({game.gamename, game.players[rank]},
                            settings_.rankingMessagePrefix + ";" + ranking.name + ";" + std::to_string(rank) + ";" +
                                std::to_string(tier->tierReward) + ";" + id,
-                           clock_());
+                           now);
             }
         }
     }
-    if (ranking.resetsScores) {
-        database.Prepare("DELETE FROM scores WHERE ranking = ? AND period = ?")
-            .Bind(1, ranking.controller)
-            .Bind(2, scorePeriod)
-            .Run();
-    }
+    // The ended period's scores stay in the data file (no request reads them) until PruneEndedScores
+    // deletes them a few at a time.
     database
         .Prepare("UPDATE ranking_periods SET period = ?, period_seconds = ?, offset_seconds = ? WHERE ranking = ?")
-        .Bind(1, next)
+        .Bind(1, job.next)
         .Bind(2, ranking.periodSeconds)
         .Bind(3, ranking.periodOffsetSeconds)
         .Bind(4, ranking.controller)
         .Run();
-    inbox_.DropOlderThan(clock_() - settings_.inboxKeepSeconds);
+    inbox_.DropOlderThan(now - settings_.inboxKeepSeconds);
     transaction.Commit();
 
-    periods_[ranking.controller] = next;
+    // Still the writer: a score change waiting for the data file sees the new period once it may go.
+    std::unique_lock lock(lock_);
+    periods_[ranking.controller] = job.next;
     redefined_.erase(ranking.controller);
+    finishing_.erase(ranking.controller);
     if (ranking.resetsScores) {
         std::erase_if(boards_, [&](const auto& board) { return board.first.first == ranking.controller; });
     }
+    finished_.notify_all();
+}
+
+size_t Rankings::PruneEndedScores(size_t limit) {
+    size_t pruned = 0;
+    for (const RankingDefinition& ranking : settings_.rankings) {
+        if (!ranking.resetsScores || pruned >= limit) {
+            continue;
+        }
+        // Under the writer only: the running period is not changed meanwhile.
+        WriteTransaction transaction(store_);
+        const int64_t running = ranking.ScorePeriod(Period(ranking));
+        transaction.database()
+            .Prepare("DELETE FROM scores WHERE (ranking, period, gamename, player_id) IN (SELECT ranking, period, "
+                     "gamename, player_id FROM scores WHERE ranking = ? AND period < ? LIMIT ?)")
+            .Bind(1, ranking.controller)
+            .Bind(2, running)
+            .Bind(3, static_cast<int64_t>(limit - pruned))
+            .Run();
+        pruned += static_cast<size_t>(transaction.database().Changes());
+        transaction.Commit();
+    }
+    return pruned;
 }
 
 const RankIndex* Rankings::BoardOf(const RankingDefinition& ranking, const std::string& gamename) const {
@@ -203,16 +252,22 @@ void Rankings::Keep(const RankingDefinition& ranking, const PlayerKey& player, i
     boards_[{ranking.controller, player.gamename}].Set(player.playerId, value, sequence);
 }
 
+// A score change takes the data file before the lock (as a period's end does), so that it waits for
+// a period's end under way without holding up the reads.
 void Rankings::AddScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t change) {
+    WriteTransaction transaction(store_);
     std::unique_lock lock(lock_);
     const RankIndex* board = BoardOf(ranking, player.gamename);
     auto placement = board ? board->Find(player.playerId) : std::nullopt;
     Keep(ranking, player, static_cast<int64_t>(placement ? placement->score : 0) + change);
+    transaction.Commit();
 }
 
 void Rankings::SaveScore(const RankingDefinition& ranking, const PlayerKey& player, int32_t score) {
+    WriteTransaction transaction(store_);
     std::unique_lock lock(lock_);
     Keep(ranking, player, score);
+    transaction.Commit();
 }
 
 Rankings::Place Rankings::PlaceOf(const RankingDefinition& ranking, const PlayerKey& player) const {

@@ -5,6 +5,7 @@
 #include "tools/gameserver/RankingDefinition.h"
 #include "tools/gameserver/RequestFields.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -44,9 +45,15 @@ public:
     // The ranking answered under this controller name, or null.
     const RankingDefinition* Find(const std::string& controller) const;
 
-    // Ends every period that is over: result messages, score reset, old inbox messages dropped.
-    // Called before every ranking and inbox request.
+    // Ends every period that is over: result messages, score reset, old inbox messages dropped, in
+    // one transaction. Called every second by the server itself and before every ranking and inbox
+    // request, which waits for a period's end under way on another thread; reads of the rankings
+    // go on meanwhile, and score changes wait for it to be written and count in the next period.
     void Roll();
+
+    // Deletes at most `limit` scores of ended periods of the rankings that start each period empty;
+    // answers how many it deleted. Called by the server a few thousand rows at a time.
+    size_t PruneEndedScores(size_t limit);
 
     // Adds `change` (negative for lost trophies) to the player's score of the running period;
     // scores stay within 0 and the largest 32-bit number.
@@ -80,7 +87,18 @@ private:
     Standing StandingAt(const RankingDefinition& ranking, const PlayerKey& player, const Place& place) const;
     void Keep(const RankingDefinition& ranking, const PlayerKey& player, int64_t score);
     bool Due(const RankingDefinition& ranking, int64_t now) const;
-    void Finish(const RankingDefinition& ranking, int64_t ended, int64_t next);
+    // An ended period's players in rank order, for each game.
+    struct Ended {
+        struct Game {
+            std::string gamename;
+            std::vector<std::string> players;
+        };
+        const RankingDefinition* ranking = nullptr;
+        int64_t period = 0;
+        int64_t next = 0;
+        std::vector<Game> games;
+    };
+    void Finish(const Ended& job);
 
     Store& store_;
     Inbox& inbox_;
@@ -89,9 +107,11 @@ private:
     const RankingDefinition* global_ = nullptr;
     std::map<std::string, int64_t> periods_; // running period by controller
     std::set<std::string> redefined_;        // rankings whose periods the settings file changed
+    std::set<std::string> finishing_;        // rankings whose ended period is being written
     std::map<std::pair<std::string, std::string>, RankIndex> boards_; // by controller and game
     int64_t nextSequence_ = 1;
     mutable std::shared_mutex lock_;
+    std::condition_variable_any finished_; // a ranking left finishing_
 };
 
 } // namespace Tools::GameServer

@@ -1,6 +1,8 @@
 #include "ui/menu/MenuStateView.h"
 
 #include "ads/banners/MoveIfBannerEnabled.h"
+#include "core/connection/ConnectionInfoManager.h"
+#include "core/connection/GameServerRequests.h"
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/managers/Manager.h"
 #include "core/states/ViewLayout.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/policy/PrivacyPolicyButton.h"
 #include "services/translations/TranslateText.h"
 #include "ui/colors/ColorController.h"
 #include "ui/menu/MenuStateConnector.h"
@@ -135,15 +138,25 @@ GameObject* BuildMenuStateView(GameObject* parent) {
         balances, "HardCurrency",
         registry ? registry->GetAsset<Gameplay::CurrencyAsset>("HardCurrency") : nullptr, 190, 0);
     GameObject* trophy =
-        ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-300, -36}, {-228, 36});
+        ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-330, -36}, {-258, 36});
     auto* trophyPicture = ViewLayout::AddImage(trophy, Color::white());
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
     trophyPicture->preserveAspect = true;
     trophyPicture->raycastTarget = false;
-    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-215, 0}, {-40, 0});
+    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-250, 0}, {-90, 0});
     connector->TrophiesCountText =
         ViewLayout::AddLabel(trophies, "0", 48, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
     connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
+    // The privacy policy, at the header's right end.
+    GameObject* policy = ViewLayout::Anchored("PrivacyPolicyButton", header, {1, 0.5f}, {1, 0.5f}, {-76, -28}, {-20, 28});
+    auto* policyBackground = ViewLayout::AddImage(policy, Color(0.30f, 0.36f, 0.60f, 1));
+    policy->AddComponent<Engine::Button>()->targetGraphic = policyBackground;
+    ViewLayout::AddLabel(ViewLayout::Stretched("Label", policy), "i", 38, Color::white(), TextAnchor::MiddleCenter)
+        ->fontStyle = Engine::FontStyle::Bold;
+    auto* privacy = policy->AddComponent<Common::Managers::PrivacyPolicyButton>();
+    if (const auto* connection = Common::Managers::Manager::Get<Common::Managers::ConnectionInfoManager>()) {
+        privacy->defaultUrl = connection->homeURL() + Common::Connection::GameServerRequests::PolicyOneStep;
+    }
 
     GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
     Common::Managers::MoveIfBannerEnabled::Add(content, Common::Managers::MoveIfBannerEnabled::Direction::DOWN,

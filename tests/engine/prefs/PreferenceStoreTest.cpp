@@ -125,6 +125,29 @@ TEST_F(PreferenceStoreTest, UnsavedChangesDoNotReachTheFile) {
     EXPECT_EQ(store.GetInt("level"), 2);
 }
 
+// Saves inside held saves write nothing, nor does the frame's commit; the last release writes all
+// of it at once.
+TEST_F(PreferenceStoreTest, HeldSavesWaitForTheLastReleaseAndThenWriteEverythingAtOnce) {
+    PreferenceStore store(file);
+    store.SetInt("coins", 100);
+    ASSERT_TRUE(store.Save());
+    store.HoldSaves();
+    store.SetInt("coins", 40);
+    EXPECT_TRUE(store.Save());
+    store.HoldSaves();
+    store.SetInt("chests", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.ReleaseSaves());
+    store.CommitFrame(10);
+    EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 100) << "nothing written while a hold is left";
+    EXPECT_FALSE(PreferenceStore(file).HasKey("chests"));
+    EXPECT_TRUE(store.ReleaseSaves());
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("coins"), 40);
+    EXPECT_EQ(reopened.GetInt("chests"), 1);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
 TEST_F(PreferenceStoreTest, DeletesSurviveSave) {
     {
         PreferenceStore store(file);

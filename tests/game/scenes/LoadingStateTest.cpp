@@ -67,6 +67,10 @@ protected:
     }
     void AcceptThePopup() {
         ASSERT_EQ(current(), scene->popup);
+        // The accept button works once the page has been laid out (after two frames' ends).
+        for (int i = 0; i < 3 && !scene->popup->initialized(); ++i) {
+            test->Frame(frame);
+        }
         scene->popup->connector()->rightButton->onClick.Invoke();
         test->Frame(frame);
     }
@@ -91,7 +95,7 @@ TEST_F(LoadingStateTest, AFirstStartWithoutSettingsShowsTheDefaultPageAfterThirt
     EXPECT_EQ(page.messageKey, "policy.popup.message.rodo.short");
     EXPECT_EQ(page.url, LoadingState::ConstructRodoFullPolicyURL());
     EXPECT_EQ(scene->popup->connector()->message->text, page.defaultText);
-    EXPECT_EQ(scene->popup->connector()->urlText->text, page.url);
+    EXPECT_TRUE(scene->popup->connector()->leftButton->gameObject()->activeSelf()) << "More info: the policy page";
     EXPECT_FALSE(scene->loading->instantiatedTemplate()->activeSelf());
 }
 

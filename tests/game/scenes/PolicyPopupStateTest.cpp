@@ -36,6 +36,7 @@ TEST(PolicyPopupStateTest, AScreensDuePopupsAreShownInTurnAndNotAgainOnceAccepte
         SCOPED_TRACE(id);
         ASSERT_EQ(scene.machine->currentState(), scene.popup);
         EXPECT_EQ(scene.popup->popupData().popupId, id);
+        test.Frames(2); // laid out: the accept button works
         scene.popup->connector()->rightButton->onClick.Invoke();
         test.Frame();
         EXPECT_TRUE(Common::Managers::PolicyPopupModule::WasPolicyShown(id));

@@ -9,8 +9,12 @@
 #include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "gameplay/content/ArenaConfig.h"
+#include "gameplay/content/CrystalType.h"
+#include "gameplay/content/Gem.h"
+#include "gameplay/content/GemType.h"
 #include "services/rankings/ArenaGamePlayedRequirement.h"
 #include "services/rankings/ChestOpenedRequirement.h"
+#include "services/rankings/GemCollectedRequirement.h"
 #include "services/rankings/GlobalArenaScoringRequirement.h"
 #include "services/rankings/ScoringRequirements.h"
 #include "services/rankings/ScoringRequirementsModule.h"
@@ -131,6 +135,35 @@ TEST_F(ScoringRequirementTest, AnArenaRequirementScoresEveryResultOnItsArenaOnly
     EXPECT_EQ(requirement.GetAdditionalInfo(), "Desert");
     EXPECT_EQ(requirement.GetToastString(), "PLAY ON THIS ARENA TO EARN POINTS!");
     requirement.Dispose();
+}
+
+// Only a gem of both the crystal type and the gem type scores.
+TEST_F(ScoringRequirementTest, AGemRequirementScoresItsGemOfItsCrystalOnly) {
+    auto red = std::make_shared<Crystals::CrystalType>("Red");
+    auto blue = std::make_shared<Crystals::CrystalType>("Blue");
+    auto jewel = std::make_shared<Crystals::GemType>("Jewel");
+    auto chip = std::make_shared<Crystals::GemType>("Chip");
+    Rankings::GemCollectedRequirement requirement("redJewel");
+    requirement.crystalType = red;
+    requirement.gemType = jewel;
+    requirement.defaultScoreValue = 6;
+    requirement.Initialize(&ranking);
+    auto collect = [](std::shared_ptr<Crystals::CrystalType> crystal, std::shared_ptr<Crystals::GemType> type) {
+        auto gem = std::make_shared<Gem>();
+        gem->CrystalType = std::move(crystal);
+        gem->GemType = std::move(type);
+        Bus::Instance().RaiseEvent<Events::GemCollectedEvent>(std::make_shared<Events::GemCollectedEvent>(gem),
+                                                              nullptr, Bus::EventLifeTime::OneTime);
+    };
+    collect(red, jewel);
+    collect(blue, jewel);
+    collect(red, chip);
+    collect(red, jewel);
+    EXPECT_EQ(ranking.added, (std::vector<int32_t>{6, 6}));
+    EXPECT_EQ(requirement.GetToastString(), "COLLECT THIS GEM TO EARN POINTS!");
+    requirement.Dispose();
+    collect(red, jewel);
+    EXPECT_EQ(ranking.added.size(), 2u);
 }
 
 // Every finished match posts a change, 0 for a tie or an older arena.

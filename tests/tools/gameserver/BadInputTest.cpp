@@ -94,7 +94,7 @@ std::vector<Case> MalformedRequests() {
          "longer than 512"},
         {"no inbox owner", "GET", "/Inbox/ClearInbox", {{"gamename", "g"}}, "missing playerId"},
         {"no nickname", "POST", "/Nickname/SetNickname", p, "missing nick"},
-        {"a long nickname", "POST", "/Nickname/SetNickname", With(p, {{"nick", std::string(65, 'n')}}), "longer than 64"},
+        {"a long nickname", "POST", "/Nickname/SetNickname", With(p, {{"nick", std::string(81, 'n')}}), "longer than 80"},
         {"an empty nickname", "POST", "/Nickname/SetNickname", With(p, {{"nick", ""}}), "is empty"},
         {"ids not JSON", "GET", "/Nickname/GetNicknames", With(p, {{"playerIds", "[a,b"}}), "not JSON"},
         {"ids an object", "GET", "/Nickname/GetNicknames", With(p, {{"playerIds", "{}"}}), "must be a list"},

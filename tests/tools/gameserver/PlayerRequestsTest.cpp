@@ -46,6 +46,14 @@ TEST_F(PlayerRequestsTest, NicknamesAreStoredAsSentAndLookedUpByPlayerIds) {
               200);
     const Pairs me = {{"gamename", "crystalarena"}, {"playerId", "a"}};
     EXPECT_EQ(client.Get("/Nickname/GetNickname", me).Json(), "żółw x");
+    // The longest the game's nickname popup lets through: 20 characters of four bytes each.
+    std::string longest;
+    for (int i = 0; i < 20; ++i) {
+        longest += "\U0001F48E";
+    }
+    const Pairs other = {{"gamename", "crystalarena"}, {"playerId", "d"}};
+    ASSERT_EQ(client.Post("/Nickname/SetNickname", With(other, {{"nick", longest}})).status, 200);
+    EXPECT_EQ(client.Get("/Nickname/GetNickname", other).Json(), longest);
     EXPECT_EQ(client.Get("/Nickname/GetNickname", {{"gamename", "crystalarena"}, {"playerId", "c"}}).body, "null");
     EXPECT_EQ(client.Get("/Nickname/GetNicknames", With(me, {{"playerIds", R"(["a","b","c"])"}})).Json(),
               json::parse(R"({"a": "żółw x", "b": "Bob"})"));

@@ -1,5 +1,7 @@
 #include "tests/support/LocalGameServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/gameserver/support/ServerClient.h"
+#include "tools/gameserver/Database.h"
 #include "tools/gameserver/GameServer.h"
 #include "tools/gameserver/Inbox.h"
 #include "tools/gameserver/Leaderboard.h"
@@ -375,6 +377,42 @@ TEST(RankingsRestartTest, ARankingWhosePeriodsWereChangedEndsItsRunningPeriodAtT
     EXPECT_EQ(info["id"], "Hourly." + std::to_string(1'800'000'000 / 86400));
     EXPECT_EQ(info["timeLeft"], 16 * 3600.0);
     EXPECT_EQ(client.Get("/Hourly/GetScore", Player("p")).Json()["score"], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The daily ranking's ended scores stay in the data file after the end of the day and are deleted
+// a few at a time later; the running period's are kept.
+TEST(RankingsPruningTest, EndedDailyScoresAreDeletedAFewAtATimeAfterThePeriodsEnd) {
+    Testing::TempFolder folder;
+    Tools::GameServer::Store store((folder.path() / "gameserver.sqlite").string());
+    Tools::GameServer::CreateSchema(store);
+    const auto settings =
+        Tools::GameServer::ServerSettings::Load(Tools::GameServer::ServerOptions::DefaultSettingsFile());
+    Tools::GameServer::Inbox inbox(store);
+    std::atomic<int64_t> now = 1'800'000'000;
+    Tools::GameServer::Rankings rankings(store, inbox, settings, [&] { return now.load(); });
+    const auto* daily = rankings.Find("DailyRanking");
+    ASSERT_NE(daily, nullptr);
+    for (const char* player : {"a", "b", "c"}) {
+        rankings.AddScore(*daily, {"crystalarena", player}, 5);
+    }
+    auto stored = [&] {
+        Tools::GameServer::Statement count = store.Local().Prepare("SELECT COUNT(*) FROM scores");
+        return count.Step() ? count.Int(0) : -1;
+    };
+    now += 86400;
+    rankings.Roll();
+    EXPECT_EQ(inbox.Messages({"crystalarena", "a"}, 10).size(), 1u);
+    rankings.AddScore(*daily, {"crystalarena", "a"}, 1);
+    EXPECT_EQ(stored(), 4);
+    EXPECT_EQ(rankings.PruneEndedScores(2), 2u);
+    EXPECT_EQ(rankings.PruneEndedScores(10), 1u);
+    EXPECT_EQ(rankings.PruneEndedScores(10), 0u);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(rankings.StandingOf(*daily, {"crystalarena", "a"}).score, 1);
 }
 
 } // namespace
