@@ -69,22 +69,6 @@ public:
             runtime->Step();
         }
     }
-    // Saves the next frame as a PNG file; false, with the reason on stderr, when it could not.
-    bool Shot(const std::filesystem::path& file) {
-        if (!display) {
-            std::fprintf(stderr, "no window to take %s from\n", file.c_str());
-            return false;
-        }
-        display->CaptureNextFrame();
-        Step();
-        const auto& frame = display->capturedFrame();
-        if (!frame || !frame->SavePng(file)) {
-            std::fprintf(stderr, "could not save %s\n", file.c_str());
-            return false;
-        }
-        std::printf("took %s\n", file.c_str());
-        return true;
-    }
     // Draws the frame again and again for `seconds` of wall time, the game's clock standing still.
     void Hold(double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -92,6 +76,22 @@ public:
             runtime->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
+    }
+
+    // Steps one frame, draws it and writes it as a PNG file, saying so on the standard output;
+    // false when there is no window or the file cannot be written.
+    bool Shoot(const std::filesystem::path& file) {
+        if (!display) {
+            return false;
+        }
+        display->CaptureNextFrame();
+        Step();
+        const auto& frame = display->capturedFrame();
+        if (!frame || !frame->SavePng(file)) {
+            return false;
+        }
+        std::printf("took %s\n", file.string().c_str());
+        return true;
     }
 
 private:

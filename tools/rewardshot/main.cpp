@@ -98,7 +98,13 @@ public:
 
     void Run(double seconds) { game.Run(seconds); }
     // Saves the next frame as `name` in the output folder.
-    bool Shot(const std::string& name) { return game.Shot(folder / name); }
+    bool Shot(const std::string& name) {
+        if (!game.Shoot(folder / name)) {
+            std::fprintf(stderr, "rewardshot: could not save %s\n", (folder / name).c_str());
+            return false;
+        }
+        return true;
+    }
     // Frames of a quarter of an hour, the game's clock and the server clock moving with them.
     void Hours(double hours) { game.Pass(hours * 3600, 900); }
 
