@@ -8,6 +8,7 @@
 #include "economy/currencies/HardCurrencyManager.h"
 #include "economy/currencies/TalloSoftCurrencyManager.h"
 #include "economy/items/Backpack.h"
+#include "economy/playerinfo/PlayerInfoManager.h"
 #include "engine/gui/DevGui.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -102,6 +103,8 @@ TEST_P(DeveloperToolsGameTest, TheSequenceAndTheSuitesButtonReachDeveloperModeOn
     const bool developerBuild = GetParam();
     const Stock before = Now();
     EXPECT_FALSE(MenuListsTheCheatTab());
+    // The header's cheat button exists in a developer build only.
+    EXPECT_EQ(Menu()->connector()->devButton.Get() != nullptr, developerBuild);
 
     TapSequence();
     EXPECT_EQ(SuiteIsCurrent(), developerBuild);
@@ -190,6 +193,30 @@ TEST_P(CheatTabTest, TheCheatButtonsChangeTheStockAsTheirLabelsSay) {
                               "Refresh the collector, please"}) {
         EXPECT_NE(button(label), nullptr) << label;
     }
+}
+
+// The header's cheat button stays hidden until developer mode turns on for a nickname with the
+// developer marker (in any case), then opens the cheat tab.
+TEST_P(CheatTabTest, TheHeadersButtonShowsForAMarkedNicknameInDeveloperModeAndOpensTheCheatTab) {
+    Engine::Button* button = Menu()->connector()->devButton.Get();
+    ASSERT_NE(button, nullptr);
+    auto turnOn = [this](const std::string& nickname) {
+        Manager::Get<PlayerInfoManager>()->SetPlayerNickname(nickname);
+        DeveloperModeBehaviour::get()->DeveloperOn();
+        game.Frames(2);
+        ASSERT_TRUE(SuiteIsCurrent());
+        game.machine->PopState();
+        game.Frames(2);
+    };
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    turnOn("Ann");
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    turnOn("Ann_q#k7");
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+
+    button->onClick.Invoke();
+    game.Frames(3);
+    EXPECT_TRUE(Menu()->IsCurrentSubStateA<MainMenu::CheatSubstate>());
 }
 
 INSTANTIATE_TEST_SUITE_P(DeveloperBuild, CheatTabTest, ::testing::Values(true));

@@ -64,6 +64,9 @@ void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParame
             }
         });
     }
+    if (Engine::Button* dev = connector()->devButton.Get()) {
+        Common::Managers::States::UI::UIConnector::ResetListenersAndSetNew(*dev, [this] { OpenDeveloperTab(); });
+    }
     if (auto* audio = Manager::Get<AudioManager>()) {
         audio->PlayAudioLoop(MenuMusic);
     }
@@ -71,6 +74,16 @@ void MenuState::StartState(std::shared_ptr<Common::Managers::States::StartParame
     Bus::Instance().RegisterForEvent<Events::StandingChangedEvent>(
         UEM::EventCallback::Bind(this, &MenuState::OnStandingChanged), Bus::EventLifeTime::All,
         Bus::ListenerLifeTime::Game);
+}
+
+void MenuState::OpenDeveloperTab() {
+    for (const Engine::Ref<State>& tab : subStates) {
+        if (const INamedState* named = Named(tab.Get()); named && named->DeveloperOnly()) {
+            PushState(Engine::Type::OfObject(*tab.Get()), true);
+            return;
+        }
+    }
+    Engine::Log::Error("MenuState: no developer tab to open");
 }
 
 void MenuState::DownloadRankings() {

@@ -66,6 +66,9 @@ private:
     void SetupTopBar();
     void OnStandingChanged(const UEM::EventContext& context);
     void DownloadRankings();
+    // Opens the first developer-only tab (the cheat tab), which the bar lists while developer
+    // mode is on.
+    void OpenDeveloperTab();
     // The index of the first tab of exactly that type, -1 when none.
     int IndexOfType(const Engine::Type* type) const;
     void DestroyOldView();

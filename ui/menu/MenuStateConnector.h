@@ -43,6 +43,8 @@ public:
     std::shared_ptr<Engine::Prefab> QuestTabTemplate;
     // Opens the nickname popup; may be empty.
     Engine::Ref<Engine::Button> editNicknameButton;
+    // Opens the cheat tab; built in a developer build only, shown by its DevButtonShower.
+    Engine::Ref<Engine::Button> devButton;
     // Button i belongs to tab i.
     std::vector<Engine::Ref<TabElementButton>> Buttons;
 

@@ -8,6 +8,7 @@
 #include "core/states/ViewLayout.h"
 #include "economy/currencies/CurrencyAsset.h"
 #include "economy/currencies/CurrencyItemView.h"
+#include "engine/device/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "services/policy/PrivacyPolicyButton.h"
 #include "services/translations/TranslateText.h"
 #include "ui/colors/ColorController.h"
+#include "ui/menu/DevButtonShower.h"
 #include "ui/menu/MenuStateConnector.h"
 #include "ui/menu/SizeTransformer.h"
 #include "ui/menu/TabElementButton.h"
@@ -156,6 +158,18 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     auto* privacy = policy->AddComponent<Common::Managers::PrivacyPolicyButton>();
     if (const auto* connection = Common::Managers::Manager::Get<Common::Managers::ConnectionInfoManager>()) {
         privacy->defaultUrl = connection->homeURL() + Common::Connection::GameServerRequests::PolicyOneStep;
+    }
+
+    // The developer's way to the cheat tab, left of the trophies.
+    if (Engine::Application::isDeveloperBuild()) {
+        GameObject* dev = ViewLayout::Anchored("DevButton", header, {1, 0.5f}, {1, 0.5f}, {-400, -28}, {-344, 28});
+        auto* devBackground = ViewLayout::AddImage(dev, Color(0.75f, 0.20f, 0.20f, 1));
+        auto* devButton = dev->AddComponent<Engine::Button>();
+        devButton->targetGraphic = devBackground;
+        ViewLayout::AddLabel(ViewLayout::Stretched("Label", dev), "C", 38, Color::white(), TextAnchor::MiddleCenter)
+            ->fontStyle = Engine::FontStyle::Bold;
+        connector->devButton = devButton;
+        dev->AddComponent<DevButtonShower>();
     }
 
     GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
