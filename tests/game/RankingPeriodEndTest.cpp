@@ -25,7 +25,7 @@
 #include "services/rankings/RankingPlayerInfoElement.h"
 #include "services/rankings/RankingRewardsState.h"
 #include "services/rankings/RankingsManager.h"
-#include "tests/support/FakeGameServer.h" // PumpUntil
+#include "tests/game/MenuRun.h"
 #include "tests/support/LocalGameServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
@@ -52,10 +52,13 @@
 // nicknames, the rankings tab lists them in order with their nicknames, the period ends, and each
 // inbox brings its result, which the ranking-over screen grants once on the rankings tab; a start
 // after that, also one after a kill right after the grant, grants nothing more.
-namespace {
+namespace RankingPeriodEndTests {
 
 using Common::Managers::Manager;
-using Common::Managers::StateMachineManager;
+using MenuRun::Current;
+using MenuRun::Press;
+using MenuRun::Pump;
+using MenuRun::Screen;
 
 constexpr int64_t DailyPeriod = 600;
 
@@ -83,37 +86,9 @@ std::filesystem::path ShortPeriodSettings(const Testing::TempFolder& folder) {
 class RankingPeriodEndTest : public ::testing::Test {
 protected:
     std::unique_ptr<Testing::TestRuntime> Start(const Testing::TempFolder& data) {
-        Engine::RuntimeConfig config;
-        config.device.persistentDataPath = data.path();
-        config.serverUrl = server.BaseUrl();
-        config.roomServer = "127.0.0.1:" + std::to_string(rooms.port());
-        auto run = std::make_unique<Testing::TestRuntime>(config);
-        Game::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-        return run;
+        return MenuRun::Start(data.path(), server, rooms);
     }
-    static StateMachineManager* Machine() { return Engine::FindObjectOfType<StateMachineManager>(); }
-    template <class T> static bool Current() {
-        StateMachineManager* machine = Machine();
-        return machine && machine->currentState() && machine->IsCurrentStateA<T>();
-    }
-    template <class T> static T* Screen() { return Machine()->GetStateInstance<T>(); }
     static MainMenu::MenuState* Menu() { return Screen<MainMenu::MenuState>(); }
-    static void Press(const Engine::Ref<Engine::Button>& button) {
-        ASSERT_TRUE(button);
-        button.Get()->onClick.Invoke();
-    }
-    static bool Pump(Testing::TestRuntime& run, const std::function<bool()>& done, int maxFrames = 5000) {
-        return Testing::PumpUntil(
-            run,
-            [&] {
-                if (auto* transport = Engine::FindObjectOfType<Multi::PUNWrapper>()) {
-                    transport->client().WaitForProgress(0.001);
-                }
-                return done();
-            },
-            maxFrames, 0.05);
-    }
     // Steps until the menu is on top, accepting the data-protection page and closing the
     // screens queued over the menu (chests bought by a reward, the rate-us popup).
     static bool ReachMenu(Testing::TestRuntime& run) {
@@ -305,4 +280,4 @@ TEST_F(RankingPeriodEndTest, TwoPlayersRankedByNameTheirResultsGrantedOnceFromTh
     }
 }
 
-} // namespace
+} // namespace RankingPeriodEndTests

@@ -7,6 +7,8 @@
 #include "game/GameContent.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -64,6 +66,22 @@ public:
             runtime->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
+    }
+
+    // Steps one frame, draws it and writes it as a PNG file, saying so on the standard output;
+    // false when there is no window or the file cannot be written.
+    bool Shoot(const std::filesystem::path& file) {
+        if (!display) {
+            return false;
+        }
+        display->CaptureNextFrame();
+        Step();
+        const auto& frame = display->capturedFrame();
+        if (!frame || !frame->SavePng(file)) {
+            return false;
+        }
+        std::printf("took %s\n", file.string().c_str());
+        return true;
     }
 
 private:

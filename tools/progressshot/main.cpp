@@ -10,19 +10,15 @@
 #include "core/states/StateMachineManager.h"
 #include "economy/collection/CollectionManager.h"
 #include "economy/rewards/RewardType.h"
-#include "engine/display/Display.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameContent.h"
 #include "gameplay/content/CrystalType.h"
 #include "gameplay/content/GemType.h"
 #include "services/policy/PolicyPopupState.h"
 #include "services/policy/PolicyPopupStateConnector.h"
+#include "tools/common/PosedGame.h"
 #include "ui/menu/CollectionSubstate.h"
 #include "ui/menu/MenuState.h"
 #include "ui/menu/WeaponCard.h"
@@ -30,41 +26,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
 using Common::Managers::Manager;
-constexpr double FrameSeconds = 1.0 / 60.0;
 
+// The game in a window, brought to the menu and given a player's progress, and the tabs posed.
 class Pose {
 public:
-    Pose() : clock(std::make_shared<Engine::ManualClock>()) {
-        Engine::RuntimeConfig config;
-        config.clock = clock;
-        config.persistentPreferences = false;
-        config.seed = 7;
-        config.timeZone = "UTC";
-        // Nothing listens there: every server request fails at once.
-        config.serverUrl = "http://127.0.0.1:9/";
-        config.roomServer = "rooms.invalid:7420";
-        runtime = std::make_unique<Engine::Runtime>(config);
-        display = Engine::CreateWindowDisplay({"Progress", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
-        if (display) {
-            runtime->AddSystem(display.get());
-        }
-        Game::RegisterGameContent();
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
-    ~Pose() {
-        runtime->Quit();
-        if (display) {
-            runtime->RemoveSystem(display.get());
-        }
-    }
-
-    bool hasWindow() const { return display != nullptr; }
+    bool hasWindow() const { return game.hasWindow(); }
 
     // Steps until the main menu is on top (accepting the data-protection page); false when it
     // did not come within two minutes of game time.
@@ -128,32 +98,13 @@ public:
         return false;
     }
 
-    bool Shoot(const std::filesystem::path& file) {
-        display->CaptureNextFrame();
-        Step();
-        const auto& frame = display->capturedFrame();
-        if (!frame || !frame->SavePng(file)) {
-            return false;
-        }
-        std::printf("took %s\n", file.string().c_str());
-        return true;
-    }
-
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
-            Step();
-        }
-    }
+    bool Shoot(const std::filesystem::path& file) { return game.Shoot(file); }
+    void Run(double seconds) { game.Run(seconds); }
 
 private:
-    void Step() {
-        clock->Advance(FrameSeconds);
-        runtime->Step();
-    }
+    void Step() { game.Step(); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Display> display;
+    Tools::PosedGame game{"Progress", {}};
     MainMenu::MenuState* menu = nullptr;
 };
 
