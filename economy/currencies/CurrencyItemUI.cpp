@@ -1,9 +1,12 @@
 #include "economy/currencies/CurrencyItemUI.h"
 
 #include "economy/currencies/CurrencyAsset.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/translations/TranslationsManager.h"
 
 namespace Gameplay {
 
@@ -20,6 +23,7 @@ void CurrencyItemUI::Start() {
 
 void CurrencyItemUI::Init(ICurrency* shown, std::function<void()> onAdd) {
     Follow(shown);
+    ShowShopEntry();
     Engine::Button* button = addButton.Get();
     if (!button) {
         return;
@@ -34,6 +38,22 @@ void CurrencyItemUI::Init(ICurrency* shown, std::function<void()> onAdd) {
         });
     } else if (allowHidingAddButton) {
         button->GetGameObject().SetActive(false);
+    }
+}
+
+void CurrencyItemUI::ShowShopEntry() {
+    const auto* shop = Common::Managers::Manager::Get<ShopManager>();
+    const ShopManager::CurrencyItem* entry = shop ? shop->GetCurrencyItem(currency_) : nullptr;
+    if (!entry) {
+        return;
+    }
+    Engine::Image* picture = image.Get();
+    if (picture && entry->sprite) {
+        picture->sprite = entry->sprite;
+    }
+    currencyName = Common::Managers::TranslationsManager::Translate(entry->id, entry->id);
+    if (Engine::Text* text = nameText.Get()) {
+        text->text = currencyName;
     }
 }
 

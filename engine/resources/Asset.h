@@ -55,6 +55,9 @@ private:
     std::vector<uint8_t> rgba_;
 };
 
+// How a sprite's mesh follows its picture: the whole rectangle, or tight around its opaque pixels.
+enum class SpriteMeshType { FullRect, Tight };
+
 // A picture: a texture (or a part of it) with a pivot.
 class Sprite : public Asset {
 public:
@@ -65,6 +68,10 @@ public:
         return texture_ ? Vector2(float(texture_->width()), float(texture_->height())) : Vector2();
     }
     Vector2 pivot{0.5f, 0.5f};
+    // How many of its pixels make one world unit, and its mesh kind: kept as made, for content
+    // that reads them; the interface draws every sprite as its rectangle.
+    float pixelsPerUnit = 100;
+    SpriteMeshType meshType = SpriteMeshType::Tight;
 
 private:
     std::shared_ptr<Texture2D> texture_;

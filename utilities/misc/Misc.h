@@ -6,10 +6,17 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Asset.h"
 #include "engine/scenes/Scene.h"
+#include "utilities/json/FieldDescription.h"
+#include "utilities/json/JSONHelper.h"
+#include "utilities/json/Json.h"
+#include "utilities/misc/CopyComponents.h"
 
 #include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +56,55 @@ public:
             return T{};
         }
         return array[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(array.size())))];
+    }
+
+    // A new T whose described field named by each key takes that key's value, read as the JSON
+    // mapper reads the field. A key that names no field of T is std::invalid_argument; a value the
+    // field cannot hold throws as the mapper does.
+    template <class T> static T ConvertDictionaryTo(const std::map<std::string, Json>& dictionary) {
+        T converted{};
+        for (const auto& entry : dictionary) {
+            const std::string& key = entry.first;
+            const Json& value = entry.second;
+            bool found = false;
+            ForEachField<T>([&](const auto& field) {
+                using Field = std::remove_cvref_t<decltype(field)>;
+                if constexpr (!Field::isConstant) {
+                    if (!found && key == field.name) {
+                        found = true;
+                        field.Get(converted) = JSONHelper::Deserialize<typename Field::Value>(value);
+                    }
+                }
+            });
+            if (!found) {
+                throw std::invalid_argument(Engine::Type::Of<T>().Name() + " has no field \"" + key + "\"");
+            }
+        }
+        return converted;
+    }
+
+    // The component of the source's own type on `destination`, added when there is none, given
+    // every described field of the source and then every writable described property but
+    // "name". The source must be exactly a T (std::invalid_argument otherwise).
+    template <class T> static T* CopyComponent(const T& source, Engine::GameObject* destination) {
+        if (!(Engine::Type::OfObject(source) == Engine::Type::Of<T>())) {
+            throw std::invalid_argument("CopyComponent of a " + Engine::Type::OfObject(source).Name() + " as a " +
+                                        Engine::Type::Of<T>().Name());
+        }
+        T* target = CopyComponents::ExactComponent<T>(destination);
+        if (target == nullptr) {
+            target = destination->AddComponent<T>();
+        }
+        CopyComponents::CopyFields(source, *target);
+        ForEachProperty<T>([&](const auto& property) {
+            using Property = std::remove_cvref_t<decltype(property)>;
+            if constexpr (Property::isWritable) {
+                if (std::strcmp(property.name, "name") != 0) {
+                    property.Write(*target, property.Read(source));
+                }
+            }
+        });
+        return target;
     }
 
     // Every component T on each root and its active descendants, root by root.

@@ -18,13 +18,16 @@ std::shared_ptr<Engine::Texture2D> ImageFileLoader::LoadTexture(const std::strin
     return Engine::Texture2D::Decode({}, bytes);
 }
 
-std::shared_ptr<Engine::Sprite> ImageFileLoader::LoadNewSprite(const std::string& filePath) {
+std::shared_ptr<Engine::Sprite> ImageFileLoader::LoadNewSprite(const std::string& filePath, float pixelsPerUnit,
+                                                               Engine::SpriteMeshType spriteType) {
     std::shared_ptr<Engine::Texture2D> texture = LoadTexture(filePath);
     if (!texture) {
         return nullptr;
     }
     auto sprite = std::make_shared<Engine::Sprite>(std::string(), std::move(texture));
     sprite->pivot = Engine::Vector2(0, 0);
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->meshType = spriteType;
     return sprite;
 }
 

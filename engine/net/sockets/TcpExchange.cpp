@@ -84,20 +84,15 @@ int ConnectTo(const std::string& host, std::uint16_t port, double timeoutSeconds
     return -1;
 }
 
-} // namespace
-
-std::optional<std::string> TcpExchange::ReadOnce(const std::string& host, std::uint16_t port, std::size_t maxBytes,
-                                                  double timeoutSeconds, std::string& error) {
-    Descriptor connection(ConnectTo(host, port, timeoutSeconds, error));
-    if (connection.get() < 0) {
-        return std::nullopt;
-    }
-    if (!WaitFor(connection.get(), POLLIN, timeoutSeconds)) {
+// One read of at most `maxBytes` from the connected socket.
+std::optional<std::string> TcpReadOnce(int descriptor, const std::string& host, std::uint16_t port, std::size_t maxBytes,
+                                    double timeoutSeconds, std::string& error) {
+    if (!WaitFor(descriptor, POLLIN, timeoutSeconds)) {
         error = Described(host, port, "no answer within the time-out");
         return std::nullopt;
     }
     std::string bytes(maxBytes, '\0');
-    ssize_t received = recv(connection.get(), bytes.data(), bytes.size(), 0);
+    ssize_t received = recv(descriptor, bytes.data(), bytes.size(), 0);
     if (received < 0) {
         error = Described(host, port, std::string("receive: ") + std::strerror(errno));
         return std::nullopt;
@@ -106,18 +101,15 @@ std::optional<std::string> TcpExchange::ReadOnce(const std::string& host, std::u
     return bytes;
 }
 
-bool TcpExchange::Write(const std::string& host, std::uint16_t port, std::string_view bytes, double timeoutSeconds,
-                        std::string& error) {
-    Descriptor connection(ConnectTo(host, port, timeoutSeconds, error));
-    if (connection.get() < 0) {
-        return false;
-    }
+// Writes all the bytes on the connected socket.
+bool TcpWriteAll(int descriptor, const std::string& host, std::uint16_t port, std::string_view bytes, double timeoutSeconds,
+             std::string& error) {
     while (!bytes.empty()) {
-        if (!WaitFor(connection.get(), POLLOUT, timeoutSeconds)) {
+        if (!WaitFor(descriptor, POLLOUT, timeoutSeconds)) {
             error = Described(host, port, "could not write within the time-out");
             return false;
         }
-        ssize_t sent = send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno != EAGAIN && errno != EINTR) {
             error = Described(host, port, std::string("send: ") + std::strerror(errno));
             return false;
@@ -125,6 +117,45 @@ bool TcpExchange::Write(const std::string& host, std::uint16_t port, std::string
         bytes.remove_prefix(sent > 0 ? static_cast<std::size_t>(sent) : 0);
     }
     return true;
+}
+
+} // namespace
+
+std::optional<std::string> TcpExchange::ReadOnce(const std::string& host, std::uint16_t port, std::size_t maxBytes,
+                                                  double timeoutSeconds, std::string& error) {
+    Descriptor connection(ConnectTo(host, port, timeoutSeconds, error));
+    if (connection.get() < 0) {
+        return std::nullopt;
+    }
+    return TcpReadOnce(connection.get(), host, port, maxBytes, timeoutSeconds, error);
+}
+
+std::optional<std::string>
+TcpExchange::ReadOnceThenWrite(const std::string& host, std::uint16_t port, std::size_t maxBytes, double timeoutSeconds,
+                               const std::function<std::optional<std::string>(const std::string& received)>& answer,
+                               std::string& error) {
+    Descriptor connection(ConnectTo(host, port, timeoutSeconds, error));
+    if (connection.get() < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> received = TcpReadOnce(connection.get(), host, port, maxBytes, timeoutSeconds, error);
+    if (!received) {
+        return std::nullopt;
+    }
+    std::optional<std::string> reply = answer(*received);
+    if (reply && !TcpWriteAll(connection.get(), host, port, *reply, timeoutSeconds, error)) {
+        return std::nullopt;
+    }
+    return received;
+}
+
+bool TcpExchange::Write(const std::string& host, std::uint16_t port, std::string_view bytes, double timeoutSeconds,
+                        std::string& error) {
+    Descriptor connection(ConnectTo(host, port, timeoutSeconds, error));
+    if (connection.get() < 0) {
+        return false;
+    }
+    return TcpWriteAll(connection.get(), host, port, bytes, timeoutSeconds, error);
 }
 
 } // namespace Engine

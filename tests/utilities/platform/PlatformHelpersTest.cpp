@@ -35,8 +35,10 @@ TEST(ImageFileLoaderTest, LoadsPicturesAndGivesNothingForMissingOrBrokenFiles) {
     EXPECT_EQ(texture->width(), 3);
     EXPECT_EQ(texture->height(), 2);
     EXPECT_EQ(texture->pixels(), pixels);
-    auto sprite = ImageFileLoader::LoadNewSprite(picture);
+    auto sprite = ImageFileLoader::LoadNewSprite(picture, 32, Engine::SpriteMeshType::FullRect);
     ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixelsPerUnit, 32);
+    EXPECT_EQ(sprite->meshType, Engine::SpriteMeshType::FullRect);
     EXPECT_EQ(sprite->size().x, 3);
     EXPECT_EQ(sprite->size().y, 2);
     EXPECT_EQ(sprite->pivot.x, 0);
