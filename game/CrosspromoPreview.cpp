@@ -19,10 +19,10 @@ namespace {
 
 using Common::Managers::Manager;
 
-// The menu's free places: its lower corners beside the play button, and the right side above the
-// arena's arrow.
+// The menu's free places, between the header and the tab bar: its lower corners beside the play
+// button, and the right side above the arena's arrow.
 constexpr std::array<Engine::Vector2, CrosspromoPreview::MaxIcons> Places = {
-    {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.72f}}};
+    {{0.1f, 0.27f}, {0.9f, 0.27f}, {0.9f, 0.705f}}};
 
 } // namespace
 

@@ -22,7 +22,8 @@
 - data/UI/Icons/Weapons.png and Collection.png: the weapons tab's and the collection tab's
   buttons; data/UI/Icons/Lock.png: the padlock of a weapon not owned yet;
 - data/TitleScreen&LoadingResources/_Logo.png: the game's emblem on the consent popup (the arena
-  tab's crystals).
+  tab's crystals);
+- data/UI/Icons/Cheats.png: the developer cheat tab's button, a lightning bolt.
 
 Every picture is 128 x 128 and drawn with 4 x 4 supersampling. Running the tool again writes the
 same files.
@@ -426,6 +427,13 @@ def lock():
     return picture
 
 
+def cheats_tab():
+    picture = Picture()
+    bolt = [(76, 8), (30, 72), (60, 72), (46, 120), (98, 50), (66, 50), (84, 8)]
+    picture.paint(in_polygon(bolt), vertical_gradient((1.0, 0.90, 0.35), (0.95, 0.55, 0.10), 8, 120))
+    return picture
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     pictures = {f"data/Rankings/League{tier}.png": league(tier) for tier in range(len(LEAGUE_METALS))}
@@ -454,6 +462,7 @@ def main():
     pictures["data/UI/Icons/Weapons.png"] = weapons_tab()
     pictures["data/UI/Icons/Collection.png"] = collection_tab()
     pictures["data/UI/Icons/Lock.png"] = lock()
+    pictures["data/UI/Icons/Cheats.png"] = cheats_tab()
     for relative, picture in pictures.items():
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -186,7 +186,10 @@ void BeginArea(const std::string& id, const Rect& rect, bool boxed) {
         if (boxed) {
             ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg));
         }
-        ImGui::BeginChild(id.c_str(), size, boxed, ImGuiWindowFlags_NoSavedSettings);
+        // An area clips what does not fit; only scroll views scroll.
+        ImGui::BeginChild(id.c_str(), size, boxed,
+                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                              ImGuiWindowFlags_NoScrollWithMouse);
         if (boxed) {
             ImGui::PopStyleColor();
         }

@@ -25,6 +25,9 @@
 #include "game/MatchAssets.h"
 #include "game/ModelManager.h"
 #include "game/StartupFunnelSteps.h"
+#include "core/events/values/ReferenceValue.h"
+#include "devtools/cheats/DebugToolsmanager.h"
+#include "engine/device/Application.h"
 #include "game/scenes/AddManager.h"
 #include "game/scenes/CollectionContent.h"
 #include "game/scenes/CrystalContent.h"
@@ -34,6 +37,7 @@
 #include "game/scenes/MatchServices.h"
 #include "game/scenes/MenuTabs.h"
 #include "game/scenes/RankingsContent.h"
+#include "game/scenes/RegisteredAsset.h"
 #include "game/scenes/Screens.h"
 #include "game/scenes/ShopContent.h"
 #include "game/scenes/arena/ArenaScene.h"
@@ -206,6 +210,11 @@ void BuildMainScene(Engine::Scene&, const StartOptions& start) {
     AddCollection(managers, *registry, types, match);
     AddRankings(managers, *registry);
     AddOffers(managers, *registry);
+    // The developer grants exist in a developer build only.
+    if (Engine::Application::isDeveloperBuild()) {
+        AddManager<DebugToolsmanager>(managers)->BackpackReference =
+            RegisteredAsset<ReferenceValue>(*registry, BackpackAssetName);
+    }
 
     AddScreens(*stateMachine);
     AddMatchScreens(*stateMachine, *registry, match, transports);

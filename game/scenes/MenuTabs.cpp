@@ -2,6 +2,13 @@
 
 #include "core/events/values/ReferenceValue.h"
 #include "core/states/StateMachineManager.h"
+#include "devtools/cheats/ChestCheats.h"
+#include "devtools/cheats/CheatSubstate.h"
+#include "devtools/cheats/CurrencyCheat.h"
+#include "devtools/cheats/GemsCheat.h"
+#include "devtools/cheats/RankingsCheat.h"
+#include "devtools/cheats/WeaponsCheats.h"
+#include "engine/device/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Type.h"
 #include "engine/resources/Resources.h"
@@ -76,6 +83,31 @@ void AddMenuTabs(Common::Managers::StateMachineManager& stateMachine, const Data
     rankings->_Name = "Rankings";
     rankings->_TranslationKey = "menu.rankings";
     rankings->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::RankingsTabIconPath);
+
+    // Only a developer build has the cheat tab, which the menu lists while developer mode is on.
+    if (Engine::Application::isDeveloperBuild()) {
+        AddCheatTab(*menu, registry, arena->BackpackReference);
+    }
+}
+
+void AddCheatTab(MainMenu::MenuState& menu, const DataAssetsManager& registry,
+                 const std::shared_ptr<ReferenceValue>& backpack) {
+    using namespace MainMenu::Cheat;
+    auto* cheats = Engine::GameObject::Create(Engine::Type::Of<MainMenu::CheatSubstate>().Name(), menu.gameObject())
+                       ->AddComponent<MainMenu::CheatSubstate>();
+    cheats->_Name = "Cheats";
+    cheats->_TranslationKey = "menu.cheats";
+    cheats->substateSprite = Engine::Resources::Load<Engine::Sprite>(MainMenu::CheatsTabIconPath);
+    Engine::GameObject* object = cheats->gameObject();
+    object->AddComponent<ChestCheats>();
+    auto soft = RegisteredAsset<Gameplay::CurrencyAsset>(registry, "SoftCurrency");
+    auto hard = RegisteredAsset<Gameplay::CurrencyAsset>(registry, "HardCurrency");
+    object->AddComponent<CurrencyCheat>()->Currencies = {{soft, 1000}, {soft, -1000}, {hard, 100}, {hard, -100}};
+    object->AddComponent<GemsCheat>();
+    object->AddComponent<RankingsCheat>();
+    auto* weapons = object->AddComponent<WeaponsCheats>();
+    weapons->backpackReference = backpack;
+    weapons->typeToCount = {{RegisteredAsset<ItemVInventory::ItemType>(registry, "WeaponShard"), 10, false}};
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "core/states/WaitingCover.h"
 #include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "devtools/developermode/DeveloperWarning.h"
+#include "devtools/profiling/ProfilerLabels.h"
 #include "devtools/testssuite/TestsSuiteState.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -97,6 +98,10 @@ void AddDeveloperTools(Common::Managers::StateMachineManager& stateMachine) {
         Common::Behaviours::DeveloperModeBehaviour::get()->testsSuiteType =
             &Engine::Type::Of<Common::Utils::TestsSuite::TestsSuiteState>();
         Common::Behaviours::DeveloperWarning::get();
+        // Developer mode shows the frame profiler's labels.
+        Common::Behaviours::DeveloperModeBehaviour::get()->AddOnActivatedCallback(
+            Common::Behaviours::DeveloperModeBehaviour::OnDeveloperModeActivated::FromFunction(
+                &Common::Utils::ProfilerLabels::Show));
     };
 }
 

@@ -9,6 +9,8 @@
 #include "core/screens/views/DummyStateView.h"
 #include "core/screens/views/LoadLevelStateView.h"
 #include "core/screens/views/LoadingStateView.h"
+#include "devtools/cheats/CheatButton.h"
+#include "devtools/cheats/CheatSubstate.h"
 #include "economy/chests/ChestInfoState.h"
 #include "economy/chests/ChestSlotView.h"
 #include "economy/chests/ClaimRerollableChestState.h"
@@ -85,6 +87,8 @@ void RegisterViewTemplates() {
     Engine::Resources::RegisterPrefab(MainMenu::ArenaSubstate::viewTemplate, MainMenu::BuildArenaSubstateView);
     Engine::Resources::RegisterPrefab(MainMenu::ArenaPageTemplatePath, MainMenu::BuildArenaPageView);
     Engine::Resources::RegisterPrefab(MainMenu::ChestsSubstate::viewTemplate, MainMenu::BuildChestsSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::CheatSubstate::viewTemplate, MainMenu::BuildCheatSubstateView);
+    Engine::Resources::RegisterPrefab(MainMenu::Cheat::CheatButtonTemplatePath, MainMenu::Cheat::BuildCheatButtonView);
     Engine::Resources::RegisterPrefab(Chests::ChestSlotTemplatePath, Chests::BuildChestSlotView);
     Engine::Resources::RegisterPrefab(States::ChestInfoState::viewTemplate, States::BuildChestInfoStateView);
     Engine::Resources::RegisterPrefab(States::ChestInfoState::slotTemplatePath, States::BuildChestInfoSlotView);

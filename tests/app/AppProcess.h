@@ -12,11 +12,11 @@ extern char** environ;
 
 namespace AppTesting {
 
-// Runs the game's executable with `args`, its output going to `log`, in this process's environment
+// Runs that executable of the game with `args`, its output going to `log`, in this process's environment
 // less the variables named in `unset`; answers its exit status.
-inline int RunApp(const std::vector<std::string>& args, const std::filesystem::path& log,
-                  const std::vector<std::string>& unset = {}) {
-    std::vector<char*> argv{const_cast<char*>(GAME_APP_PATH)};
+inline int RunAppAt(const char* executable, const std::vector<std::string>& args, const std::filesystem::path& log,
+                    const std::vector<std::string>& unset = {}) {
+    std::vector<char*> argv{const_cast<char*>(executable)};
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
@@ -35,7 +35,7 @@ inline int RunApp(const std::vector<std::string>& args, const std::filesystem::p
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, GAME_APP_PATH, &actions, nullptr, argv.data(), env.data());
+    const int spawned = posix_spawn(&pid, executable, &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         return -1;
@@ -43,6 +43,12 @@ inline int RunApp(const std::vector<std::string>& args, const std::filesystem::p
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game's executable as the tests' build makes it (a developer build when it has tests).
+inline int RunApp(const std::vector<std::string>& args, const std::filesystem::path& log,
+                  const std::vector<std::string>& unset = {}) {
+    return RunAppAt(GAME_APP_PATH, args, log, unset);
 }
 
 } // namespace AppTesting

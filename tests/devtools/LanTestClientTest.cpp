@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/sockets/Ipv4Endpoint.h"
 #include "engine/object/GameObject.h"
+#include "tests/support/LoopbackPort.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -73,19 +74,6 @@ private:
     std::string received_;
 };
 
-// A loopback port that nothing listens on.
-std::uint16_t ClosedPort() {
-    int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
 // The last line of every exchange, as the log keeps it (a message's later lines indented by two).
 const std::string PressEnter = "\n   Press Enter to continue...";
 
@@ -127,7 +115,7 @@ TEST(LanTestClientTest, AWaitingHostsAddressIsOnlyLogged) {
 
 TEST(LanTestClientTest, AMissingAddressOrAnUnreachableServerIsLoggedAsItsError) {
     Testing::TestRuntime test;
-    const std::uint16_t closedPort = ClosedPort();
+    const std::uint16_t closedPort = Testing::ClosedLoopbackPort();
     Testing::LogCapture log;
     StartClient("", 13000);
     StartClient("127.0.0.1", closedPort);

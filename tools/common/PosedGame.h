@@ -7,6 +7,7 @@
 #include "game/GameContent.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,16 +18,18 @@ namespace Tools {
 
 // The game in a 1280 x 1024 window on a clock of its own, for tools that pose a moment of it for a
 // screenshot: it starts from the boot scene with the given start options, no game server (every
-// request fails at once) and no room service, and moves 1/60 s a frame.
+// request fails at once) and no room service, and moves 1/60 s a frame. Every random source draws
+// from `seed`.
 class PosedGame {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    PosedGame(const std::string& title, const Game::StartOptions& start) : clock(std::make_shared<Engine::ManualClock>()) {
+    PosedGame(const std::string& title, const Game::StartOptions& start, uint64_t seed = 7)
+        : clock(std::make_shared<Engine::ManualClock>()) {
         Engine::RuntimeConfig config;
         config.clock = clock;
         config.persistentPreferences = false;
-        config.seed = 7;
+        config.seed = seed;
         config.timeZone = "UTC";
         // Nothing listens there.
         config.serverUrl = "http://127.0.0.1:9/";
@@ -57,6 +60,13 @@ public:
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
             Step();
+        }
+    }
+    // Moves the game's clock (and the server clock with it) `seconds` on, in frames of `frameSeconds`.
+    void Pass(double seconds, double frameSeconds) {
+        for (int i = 0; i < static_cast<int>(seconds / frameSeconds + 0.5); ++i) {
+            clock->Advance(frameSeconds);
+            runtime->Step();
         }
     }
     // Draws the frame again and again for `seconds` of wall time, the game's clock standing still.

@@ -1,10 +1,11 @@
 // Takes the screenshots of what a won match pays, in a window: the game started as
-// `app --match 0` starts it (seed 3, played by the crystal walker of the match tests, which wins
-// it), the rewards screen of the win, the after-win chest and its reroll offer, the chest claimed
-// into the chests tab, the chest opening with its countdown, ready after the hours have passed on
-// the game's clock, bursting open and its loot, the header's balances after it, the contents of a chest, the
-// nickname popup and the rate-us popup with four stars given. Taps go through the input system to the
-// buttons' middles; every frame is 1/60 s of game time, so each shot is the same frame on every machine.
+// `app --match 0` starts it (seed 19, played by the crystal walker of the match tests, which wins
+// it by a wide margin; bench/bot_win_rate lists the seeds it wins), the rewards screen of the win,
+// the after-win chest and its reroll offer, the chest claimed into the chests tab, the chest
+// opening with its countdown, ready after the hours have passed on the game's clock, bursting open
+// and its loot, the header's balances after it, the contents of a chest, the nickname popup and
+// the rate-us popup with four stars given. Taps go through the input system to the buttons'
+// middles; every frame is 1/60 s of game time, so each shot is the same frame on every machine.
 // Needs a display: run it under xvfb-run -a -s '-screen 0 1280x1024x24'. Usage: rewardshot OUTPUT_FOLDER
 #include "core/events/registry/DataAssetsManager.h"
 #include "core/events/values/EventPropagator.h"
@@ -17,19 +18,15 @@
 #include "economy/chests/ChestSlotRepresentation.h"
 #include "economy/chests/ClaimRerollableChestState.h"
 #include "economy/rewards/ClaimRewardsState.h"
-#include "engine/display/Display.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameContent.h"
 #include "game/MatchAssets.h"
 #include "gameplay/match/SummaryState.h"
 #include "tests/game/CrystalWalker.h"
+#include "tools/common/PosedGame.h"
 #include "ui/menu/ChangeNicknameState.h"
 #include "ui/menu/ChestsSubstate.h"
 #include "ui/menu/MenuState.h"
@@ -39,49 +36,24 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
 using Machine = Common::Managers::StateMachineManager;
 
 class Shots {
 public:
     explicit Shots(std::filesystem::path folder)
-        : folder(std::move(folder)), clock(std::make_shared<Engine::ManualClock>()) {
-        Engine::RuntimeConfig config;
-        config.clock = clock;
-        config.persistentPreferences = false;
-        config.seed = 3;
-        config.timeZone = "UTC";
-        // Nothing listens there: every server request fails at once, and the server clock runs on
-        // the device's clock.
-        config.serverUrl = "http://127.0.0.1:9/";
-        config.roomServer = "rooms.invalid:7420";
-        runtime = std::make_unique<Engine::Runtime>(config);
-        display = Engine::CreateWindowDisplay({"Rewards", 1280, 1024, /*vsync=*/false, /*showFps=*/false});
-        if (display) {
-            runtime->AddSystem(display.get());
-        }
-        Game::RegisterGameContent({.matchArena = 0});
-        Engine::SceneManager::LoadScene(Engine::SceneManager::NameOfBuildIndex(0));
-    }
-    ~Shots() {
-        runtime->Quit();
-        if (display) {
-            runtime->RemoveSystem(display.get());
-        }
-    }
+        : folder(std::move(folder)), game("Rewards", {.matchArena = 0}, /*seed=*/19) {}
 
-    bool hasWindow() const { return display != nullptr; }
+    bool hasWindow() const { return game.hasWindow(); }
 
     // Plays the match with the crystal walker until the summary decided; false when it did not
     // within 200 s or was not won.
     bool PlayAndWin() {
-        bool started = false, ended = false, won = false;
+        bool started = false, ended = false;
         std::optional<Game::MatchAssets> assets;
         using Signal = Engine::Callback<void(const UEM::EventObjectPtr&)>;
         MatchTesting::CrystalWalker walker;
@@ -98,10 +70,10 @@ public:
             if (assets && started) {
                 walker.Steer(*assets);
             }
-            Step();
+            game.Step();
         }
         Run(6); // the summary, the bot's rows and the decision
-        won = assets && assets->playerScore->Value() > assets->opponentScore->Value();
+        const bool won = assets && assets->playerScore->Value() > assets->opponentScore->Value();
         return ended && won;
     }
 
@@ -124,44 +96,21 @@ public:
         Run(0.5);
     }
 
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FrameSeconds + 0.5); ++i) {
-            Step();
-        }
-    }
-
+    void Run(double seconds) { game.Run(seconds); }
     // Saves the next frame as `name` in the output folder.
     bool Shot(const std::string& name) {
-        display->CaptureNextFrame();
-        Step();
-        const auto& frame = display->capturedFrame();
-        const std::filesystem::path file = folder / name;
-        if (!frame || !frame->SavePng(file)) {
-            std::fprintf(stderr, "rewardshot: could not save %s\n", file.c_str());
+        if (!game.Shoot(folder / name)) {
+            std::fprintf(stderr, "rewardshot: could not save %s\n", (folder / name).c_str());
             return false;
         }
-        std::printf("took %s\n", file.c_str());
         return true;
     }
-
     // Frames of a quarter of an hour, the game's clock and the server clock moving with them.
-    void Hours(double hours) {
-        for (int i = 0; i < static_cast<int>(hours * 4); ++i) {
-            clock->Advance(900);
-            runtime->Step();
-        }
-    }
+    void Hours(double hours) { game.Pass(hours * 3600, 900); }
 
 private:
-    void Step() {
-        clock->Advance(FrameSeconds);
-        runtime->Step();
-    }
-
     std::filesystem::path folder;
-    std::shared_ptr<Engine::ManualClock> clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Display> display;
+    Tools::PosedGame game;
 };
 
 int Fail(const char* what) {

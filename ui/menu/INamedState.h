@@ -34,6 +34,8 @@ public:
     virtual const Common::Behaviours::AnimationCurve& TextPositionX() const = 0;
     // Whether the tab's button shows the attention mark.
     virtual bool ShowExclamationMark() const { return false; }
+    // A developer's tab, listed only while developer mode is on.
+    virtual bool DeveloperOnly() const { return false; }
 };
 
 } // namespace MainMenu

@@ -4,6 +4,7 @@
 #include "core/events/payloads/StandingChangedEvent.h"
 #include "core/managers/Manager.h"
 #include "core/states/StateMachineManager.h"
+#include "devtools/developermode/DeveloperModeBehaviour.h"
 #include "economy/playerinfo/PlayerInfoManager.h"
 #include "economy/playerinfo/PlayerStandingManager.h"
 #include "engine/log/Log.h"
@@ -97,8 +98,11 @@ void MenuState::OnStandingChanged(const UEM::EventContext& context) {
 void MenuState::InitSubstates() {
     const size_t previousCount = hasSubStates ? subStates.size() : 0;
     std::vector<Engine::Ref<State>> found;
+    const bool developer = Common::Behaviours::DeveloperModeBehaviour::isInstance() &&
+                           Common::Behaviours::DeveloperModeBehaviour::get()->isDeveloper();
     for (State* state : gameObject()->GetComponentsInChildren<State>(false)) {
-        if (state != this) {
+        const INamedState* tab = Named(state);
+        if (state != this && (developer || !tab || !tab->DeveloperOnly())) {
             found.emplace_back(state);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/net/WWWForm.h"
 #include "engine/net/WebRequest.h"
 #include "engine/time/Time.h"
+#include "tests/support/LoopbackPort.h"
 #include "tests/support/TestRuntime.h"
 
 #include <algorithm>
@@ -131,19 +132,6 @@ private:
     int arrived_ = 0;
 };
 
-// A loopback port nothing listens on.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class CurlHttpClientTest : public ::testing::Test {
 protected:
     // The reply comes over a real socket from the server's thread, so it takes real time: before
@@ -244,7 +232,7 @@ TEST_F(CurlHttpClientTest, ErrorStatusesKeepCodeAndBody) {
 }
 
 TEST_F(CurlHttpClientTest, TransportFailuresAreConnectionErrors) {
-    WebRequestPtr refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+    WebRequestPtr refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(Testing::ClosedLoopbackPort()) + "/");
     SendAndWait(refused);
     EXPECT_EQ(refused->result(), WebRequest::Result::ConnectionError);
     EXPECT_EQ(refused->responseCode(), 0);
