@@ -30,10 +30,13 @@ public:
     std::shared_ptr<Engine::Sprite> substateSprite;
     std::shared_ptr<GameUI::ColorRepeater> colorRepeater;
     // How the button's icon and label follow its width (see INamedState): by default the icon
-    // stays centred and grows a little, and the label shows only on a wide (selected) button.
+    // stays centred and grows a little, and the label shows only on a wide (selected) button: it
+    // has no width at all up to 200 units, more than a narrowed button has on any screen up to
+    // twice as wide as high, and its full width from 320 units, less than the selected button
+    // has with seven tabs.
     Common::Behaviours::AnimationCurve icoSize = Common::Behaviours::AnimationCurve::Linear(128, 64, 512, 84);
     Common::Behaviours::AnimationCurve icoPositionX = Common::Behaviours::AnimationCurve::Linear(0, 0, 1, 0);
-    Common::Behaviours::AnimationCurve textSize = Common::Behaviours::AnimationCurve::Linear(128, 0, 384, 240);
+    Common::Behaviours::AnimationCurve textSize = Common::Behaviours::AnimationCurve::Linear(200, 0, 320, 240);
     Common::Behaviours::AnimationCurve textPositionX = Common::Behaviours::AnimationCurve::Linear(0, 0, 1, 0);
     // What the tab was last started with.
     std::shared_ptr<SubMenuStartParameter> SubstateStartParameter;

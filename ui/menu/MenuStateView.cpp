@@ -36,6 +36,11 @@ using Engine::TextAnchor;
 
 constexpr float HeaderHeight = 110;
 constexpr float BarHeight = 150;
+// How far left of the header's centre the coin panel starts, and the space left of it.
+constexpr float BalancesLeft = 180;
+constexpr float NicknameGap = 16;
+// One line of the nickname at its largest size, two lines of its smallest not.
+constexpr float NicknameFrameHeight = 46;
 // How far a tab's button reaches under the next element.
 constexpr float TabOverlap = 6;
 
@@ -89,11 +94,13 @@ GameObject* BuildLastTabButtonView(GameObject* parent) {
     return root;
 }
 
+// The bar's first element holds no screen (the game has no quests): it keeps its place in the bar
+// at no width and without a picture, so the buttons fill the whole bar.
 GameObject* BuildQuestTabView(GameObject* parent) {
     GameObject* root = Engine::CreateUIObject("QuestTab", parent);
-    ViewLayout::AddImage(root, Color::white());
-    GameUI::ColorController::Add(root, "menu.bar");
-    root->AddComponent<TabElement>()->deadZone = TabOverlap;
+    auto* element = root->AddComponent<TabElement>();
+    element->minFixedSize = 0;
+    element->deadZone = 0;
     return root;
 }
 
@@ -109,9 +116,11 @@ GameObject* BuildMenuStateView(GameObject* parent) {
                                                Common::Managers::MoveIfBannerEnabled::Mode::MOVE);
     ViewLayout::AddImage(header, Color::white());
     GameUI::ColorController::Add(header, "menu.bar");
-    // The nickname, pressed (or its pencil) to change it.
-    GameObject* nicknameArea =
-        ViewLayout::Anchored("EditNicknameButton", header, {0, 0}, {0.36f, 1}, {20, 0}, {0, 0});
+    // From left to right, each clear of the next: the pencil and nickname, the balances (centred),
+    // the trophy icon and count, the privacy-policy button. Left of the centre the nickname ends
+    // NicknameGap short of the coin panel; right of it the trophies start right of the gem panel.
+    GameObject* nicknameArea = ViewLayout::Anchored("EditNicknameButton", header, {0, 0}, {0.5f, 1}, {20, 0},
+                                                    {-BalancesLeft - NicknameGap, 0});
     auto* nicknameBackground = ViewLayout::AddImage(nicknameArea, Color(1, 1, 1, 0));
     auto* editNickname = nicknameArea->AddComponent<Engine::Button>();
     editNickname->targetGraphic = nicknameBackground;
@@ -121,14 +130,15 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     auto* pencilPicture = ViewLayout::AddImage(pencil, Color::white());
     pencilPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Edit");
     pencilPicture->raycastTarget = false;
-    GameObject* nickname =
-        ViewLayout::Anchored("NicknameText", nicknameArea, {0, 0}, {1, 1}, {68, 0}, {0, 0});
+    // A long nickname shrinks to fit on its one line; one too long even at the smallest size ends
+    // with an ellipsis: the frame is one line high at the largest size and too low for two lines
+    // at the smallest, so the text never wraps and never leaves its frame.
+    GameObject* nickname = ViewLayout::Anchored("NicknameText", nicknameArea, {0, 0.5f}, {1, 0.5f},
+                                                {68, -NicknameFrameHeight / 2}, {0, NicknameFrameHeight / 2});
     connector->NicknameText = ViewLayout::AddLabel(nickname, "", 44, Color::white(), TextAnchor::MiddleLeft);
     connector->NicknameText.Get()->fontStyle = Engine::FontStyle::Bold;
-    // A long nickname shrinks to stay on one line within its part of the header.
-    connector->NicknameText.Get()->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     connector->NicknameText.Get()->resizeTextForBestFit = true;
-    connector->NicknameText.Get()->resizeTextMinSize = 14;
+    connector->NicknameText.Get()->resizeTextMinSize = 24;
     connector->NicknameText.Get()->resizeTextMaxSize = 44;
     // Both balances between the nickname and the trophies.
     const auto* registry = Common::Managers::Manager::Get<DataAssetsManager>();
@@ -140,15 +150,20 @@ GameObject* BuildMenuStateView(GameObject* parent) {
         balances, "HardCurrency",
         registry ? registry->GetAsset<Gameplay::CurrencyAsset>("HardCurrency") : nullptr, 190, 0);
     GameObject* trophy =
-        ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-330, -36}, {-258, 36});
+        ViewLayout::Anchored("TrophyIcon", header, {1, 0.5f}, {1, 0.5f}, {-310, -32}, {-246, 32});
     auto* trophyPicture = ViewLayout::AddImage(trophy, Color::white());
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
     trophyPicture->preserveAspect = true;
     trophyPicture->raycastTarget = false;
-    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0}, {1, 1}, {-250, 0}, {-90, 0});
+    // A count too wide for its frame shrinks like the nickname.
+    GameObject* trophies =
+        ViewLayout::Anchored("TrophiesCountText", header, {1, 0.5f}, {1, 0.5f}, {-236, -26}, {-92, 26});
     connector->TrophiesCountText =
         ViewLayout::AddLabel(trophies, "0", 48, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
     connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
+    connector->TrophiesCountText.Get()->resizeTextForBestFit = true;
+    connector->TrophiesCountText.Get()->resizeTextMinSize = 28;
+    connector->TrophiesCountText.Get()->resizeTextMaxSize = 48;
     // The privacy policy, at the header's right end.
     GameObject* policy = ViewLayout::Anchored("PrivacyPolicyButton", header, {1, 0.5f}, {1, 0.5f}, {-76, -28}, {-20, 28});
     auto* policyBackground = ViewLayout::AddImage(policy, Color(0.30f, 0.36f, 0.60f, 1));

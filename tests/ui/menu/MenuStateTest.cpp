@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace MenuTests {
 
@@ -193,6 +194,62 @@ TEST_F(MenuStateTest, ComingBackKeepsTheBarAndTheTabAndTheHeaderFollowsTheTrophi
     EXPECT_EQ(Button(0)->gameObject(), firstButton.Get());
     EXPECT_TRUE(menu->IsCurrentSubStateA<Weapons>());
     EXPECT_TRUE(weapons->connector()->gameObject()->activeInHierarchy());
+}
+
+// The bar's buttons fill it from its left edge (the quest element takes no room), and only the
+// selected button shows its label: a narrowed one shows its picture alone, before and after a
+// switch.
+TEST_F(MenuStateTest, TheButtonsFillTheBarAndOnlyTheSelectedOneShowsItsLabel) {
+    const auto width = [](Engine::Component* part) { return Engine::GetRectTransform(part->gameObject())->rect().width; };
+    const auto expectOnlyLabelOf = [&](int selected) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("button " + std::to_string(i));
+            EXPECT_GT(width(Button(i)->SubstateImage.Get()), 0);
+            EXPECT_EQ(width(Button(i)->_TabText.Get()) > 0, i == selected);
+        }
+    };
+    test.Frame();
+    Engine::RectTransform* bar = menu->connector()->ButtonsParent.Get();
+    Engine::RectTransform* quest = Engine::GetRectTransform(bar->gameObject()->GetChild(0));
+    EXPECT_FLOAT_EQ(quest->rect().width, 0);
+    EXPECT_FLOAT_EQ(Engine::GetRectTransform(Button(0)->gameObject())->WorldBounds().x, bar->WorldBounds().x);
+    Engine::RectTransform* last = Engine::GetRectTransform(Button(2)->gameObject());
+    EXPECT_NEAR(last->WorldBounds().xMax(), bar->WorldBounds().xMax(), 0.5f);
+    expectOnlyLabelOf(1);
+    Button(2)->TabButton()->onClick.Invoke();
+    Slide();
+    expectOnlyLabelOf(2);
+    EXPECT_NEAR(last->WorldBounds().xMax(), bar->WorldBounds().xMax(), 0.5f);
+}
+
+// No part of the header overlaps another, and the nickname and trophy count keep to their frames
+// at any length: one line high at their largest size, too low for two at their smallest, so a
+// long text shrinks and then ends with an ellipsis instead of wrapping or running on.
+TEST_F(MenuStateTest, ThePartsOfTheHeaderKeepClearOfEachOtherAtAnyNicknameLength) {
+    menu->connector()->SetupTopBar(std::string(32, 'W'), 123456);
+    Engine::Transform* header = menu->connector()->gameObject()->transform().Find("Header");
+    ASSERT_TRUE(header);
+    const std::vector<std::string> parts = {"EditNicknameButton/Pencil", "EditNicknameButton/NicknameText",
+                                            "Balances/SoftCurrency", "Balances/HardCurrency", "TrophyIcon",
+                                            "TrophiesCountText", "PrivacyPolicyButton"};
+    std::vector<Engine::Rect> bounds;
+    for (const std::string& part : parts) {
+        Engine::Transform* found = header->Find(part);
+        ASSERT_TRUE(found) << part;
+        bounds.push_back(Engine::GetRectTransform(&found->GetGameObject())->WorldBounds());
+    }
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        EXPECT_LT(bounds[i].xMax(), bounds[i + 1].x) << parts[i] << " reaches " << parts[i + 1];
+    }
+    for (Engine::Text* text : {menu->connector()->NicknameText.Get(), menu->connector()->TrophiesCountText.Get()}) {
+        SCOPED_TRACE(text->text);
+        const float height = Engine::GetRectTransform(text->gameObject())->rect().height;
+        EXPECT_EQ(text->horizontalOverflow, Engine::HorizontalWrapMode::Wrap);
+        EXPECT_EQ(text->verticalOverflow, Engine::VerticalWrapMode::Truncate);
+        EXPECT_TRUE(text->resizeTextForBestFit);
+        EXPECT_GE(height, static_cast<float>(text->resizeTextMaxSize));
+        EXPECT_LT(height, static_cast<float>(text->resizeTextMinSize) * (1 + text->lineSpacing));
+    }
 }
 
 } // namespace
