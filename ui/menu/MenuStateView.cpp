@@ -155,15 +155,28 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     trophyPicture->sprite = Engine::Resources::Load<Engine::Sprite>("UI/Icons/Trophy");
     trophyPicture->preserveAspect = true;
     trophyPicture->raycastTarget = false;
-    // A count too wide for its frame shrinks like the nickname.
-    GameObject* trophies =
-        ViewLayout::Anchored("TrophiesCountText", header, {1, 0.5f}, {1, 0.5f}, {-236, -26}, {-92, 26});
+    // A count too wide for its frame shrinks like the nickname. A developer build keeps room on its
+    // right for the developer button.
+    const bool developerBuild = Engine::Application::isDeveloperBuild();
+    GameObject* trophies = ViewLayout::Anchored("TrophiesCountText", header, {1, 0.5f}, {1, 0.5f}, {-236, -26},
+                                                {developerBuild ? -148.0f : -92.0f, 26});
     connector->TrophiesCountText =
         ViewLayout::AddLabel(trophies, "0", 48, Color(1, 0.85f, 0.35f, 1), TextAnchor::MiddleLeft);
     connector->TrophiesCountText.Get()->fontStyle = Engine::FontStyle::Bold;
     connector->TrophiesCountText.Get()->resizeTextForBestFit = true;
     connector->TrophiesCountText.Get()->resizeTextMinSize = 28;
     connector->TrophiesCountText.Get()->resizeTextMaxSize = 48;
+    // The developer's way to the cheat tab, between the trophies and the privacy policy.
+    if (developerBuild) {
+        GameObject* dev = ViewLayout::Anchored("DevButton", header, {1, 0.5f}, {1, 0.5f}, {-140, -28}, {-84, 28});
+        auto* devBackground = ViewLayout::AddImage(dev, Color(0.75f, 0.20f, 0.20f, 1));
+        auto* devButton = dev->AddComponent<Engine::Button>();
+        devButton->targetGraphic = devBackground;
+        ViewLayout::AddLabel(ViewLayout::Stretched("Label", dev), "C", 38, Color::white(), TextAnchor::MiddleCenter)
+            ->fontStyle = Engine::FontStyle::Bold;
+        connector->devButton = devButton;
+        dev->AddComponent<DevButtonShower>();
+    }
     // The privacy policy, at the header's right end.
     GameObject* policy = ViewLayout::Anchored("PrivacyPolicyButton", header, {1, 0.5f}, {1, 0.5f}, {-76, -28}, {-20, 28});
     auto* policyBackground = ViewLayout::AddImage(policy, Color(0.30f, 0.36f, 0.60f, 1));
@@ -173,18 +186,6 @@ GameObject* BuildMenuStateView(GameObject* parent) {
     auto* privacy = policy->AddComponent<Common::Managers::PrivacyPolicyButton>();
     if (const auto* connection = Common::Managers::Manager::Get<Common::Managers::ConnectionInfoManager>()) {
         privacy->defaultUrl = connection->homeURL() + Common::Connection::GameServerRequests::PolicyOneStep;
-    }
-
-    // The developer's way to the cheat tab, left of the trophies.
-    if (Engine::Application::isDeveloperBuild()) {
-        GameObject* dev = ViewLayout::Anchored("DevButton", header, {1, 0.5f}, {1, 0.5f}, {-400, -28}, {-344, 28});
-        auto* devBackground = ViewLayout::AddImage(dev, Color(0.75f, 0.20f, 0.20f, 1));
-        auto* devButton = dev->AddComponent<Engine::Button>();
-        devButton->targetGraphic = devBackground;
-        ViewLayout::AddLabel(ViewLayout::Stretched("Label", dev), "C", 38, Color::white(), TextAnchor::MiddleCenter)
-            ->fontStyle = Engine::FontStyle::Bold;
-        connector->devButton = devButton;
-        dev->AddComponent<DevButtonShower>();
     }
 
     GameObject* content = ViewLayout::Anchored("Content", root, {0, 0}, {1, 1}, {0, BarHeight}, {0, -HeaderHeight});
