@@ -2,6 +2,7 @@
 
 #include "devtools/cheats/ICheat.h"
 #include "engine/object/Component.h"
+#include "engine/resources/Asset.h"
 
 #include <memory>
 

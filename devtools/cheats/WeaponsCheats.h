@@ -3,6 +3,7 @@
 #include "core/events/values/ReferenceValue.h"
 #include "devtools/cheats/ICheat.h"
 #include "engine/object/Component.h"
+#include "engine/resources/Asset.h"
 
 #include <cstdint>
 #include <memory>
