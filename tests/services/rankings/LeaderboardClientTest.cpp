@@ -2,6 +2,7 @@
 #include "core/connection/WebRequestManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Asset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/rankings/RankingsModule.h"

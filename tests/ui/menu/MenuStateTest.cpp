@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/core/support/BuildScene.h"
